@@ -1,0 +1,27 @@
+// The drawing context every shape draws through. Shapes pass view-coordinate
+// points; the context projects them to window pixels and hands pixel-level
+// requests to a drawing surface.
+#pragma once
+
+class DC {
+public:
+    virtual int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) = 0;
+    virtual ~DC() = default;
+    virtual void Clear(int colour) = 0;
+    // Moves the pen to the projection of a view point; draws nothing.
+    virtual int MoveTo(float x, float y, float z);
+    // Solid line from the pen to the projection of (x, y, z); the pen follows.
+    virtual int LineTo(float x, float y, float z, int colour);
+    // Dashed line from the pen to the projection of (x, y, z); the pen follows.
+    virtual int DashTo(float x, float y, float z, int colour);
+    virtual void SetOrigin(int x, int y);
+    virtual int DrawCircle(float x, float y, float z, float radius, int colour) = 0;
+    virtual int DrawText(float x, float y, float z, const char* text, int colour) = 0;
+    virtual int SetViewDirection(float x, float y, float z, float w);
+    // Returns 1, or 0 when the new view matrix could not be inverted.
+    virtual int SetViewAngles(int azimuth, int elevation, float unused);
+
+protected:
+    int penX = 0;
+    int penY = 0;
+};

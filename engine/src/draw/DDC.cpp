@@ -1,0 +1,36 @@
+// The drawing context on a drawing surface.
+#include "draw/DDC.h"
+
+#include "view/ViewState.h"
+
+DDC::DDC() {
+    const Point3D& d = View().viewDirection;
+    SetViewDirection(d.x, d.y, d.z, d.w);
+}
+
+int DDC::DrawLine(int x0, int y0, int x1, int y1, int colour, int style) {
+    return surface ? surface->DrawLine(x0, y0, x1, y1, colour, style) : 0;
+}
+
+void DDC::Clear(int colour) {
+    if (surface) surface->Clear(colour);
+}
+
+int DDC::DrawCircle(float x, float y, float z, float radius, int colour) {
+    const WindowPoint c = Project(Point3D(x, y, z));
+    const int r = static_cast<int>(static_cast<double>(radius) * 100.0);
+    if (!surface) return 0;
+    return surface->DrawEllipse(c.x - r, c.y - r, c.x + r, c.y + r, colour);
+}
+
+int DDC::DrawText(float x, float y, float z, const char* text, int colour) {
+    const WindowPoint p = Project(Point3D(x, y, z));
+    if (surface) surface->DrawText(p.x, p.y, text, colour);
+    return 1;
+}
+
+IRendox* DDC::SetSurface(IRendox* s) {
+    IRendox* previous = surface;
+    surface = s;
+    return previous;
+}

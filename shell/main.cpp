@@ -1,0 +1,12 @@
+// Quorix: starts the application and shows the main window.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("Quorix");
+    window.resize(1024, 768);
+    window.show();
+    return app.exec();
+}
