@@ -1,0 +1,33 @@
+// The free point: its view coordinates live in a coordinate record that the
+// coordinate registry rewrites whenever the view changes.
+#pragma once
+
+#include "shapes/Point.h"
+#include "view/CoordinateRegistry.h"
+
+class PointNormal : public Point {
+public:
+    // A free point at the world origin.
+    PointNormal();
+    // A free point at world (x, y, z); w passes unchanged.
+    PointNormal(float x, float y, float z, float w);
+
+    Point3D GetPosition() override;
+    // Takes the first world position as a new coordinate record.
+    void SetFromCoordinates(const Point3D* points, int count) override;
+    // Turns the point about the axis segment; returns 1.
+    int RotateAbout(CLine& axis, int angleTenths) override;
+
+    // Setters of view coordinates, written straight into the record.
+    virtual void SetZ(float z);
+    virtual void SetY(float y);
+    virtual void SetX(float x);
+    // SetX, SetY, SetZ in that order; w is ignored.
+    virtual void SetPosition(Point3D p);
+
+    CoordinateRecord coordinates;
+
+private:
+    // Makes `world` (converted to view coordinates) the point's new registered record.
+    void TakeRecord(Point3D world);
+};

@@ -1,0 +1,49 @@
+// The convex solid spanned by a set of points: built as an incremental convex
+// hull of faces sharing edges, drawn as its edges, and hiding whatever lies
+// behind it.
+#pragma once
+
+#include <list>
+
+#include "shapes/Face.h"
+
+class Polyhedron : public Shape {
+public:
+    Polyhedron();
+
+    // Whether p + t*d + u*(1, 0, 0) lies on or behind every face but the two skipped.
+    virtual bool IsInside(const Face* skip1, const Face* skip2, Point3D p, Point3D d, float t,
+                          float u);
+    virtual void ClearParts();
+    virtual void AddVertex(PointPtr vertex);
+    // Builds the hull of all vertices into faces and shared edges.
+    virtual void Build();
+    virtual void SetReferenceDistances(PointPtr point);
+    // The first private edge of a that is the same edge as one of b's.
+    virtual bool FindSharedEdge(Face& a, Face& b, CLinePtr& out);
+
+    // Adds one point to a spatial hull; `tolerance` is the distance within
+    // which a point counts as lying on a face.
+    void AddPointToHull(PointPtr point, float tolerance);
+
+    void Update() override;
+    void ComputePlane() override;
+    void ResetHidden() override;
+    int OccludeBy(Shape& occluder) override;
+    int OccludeLine(CLine& line) override;
+    void Draw(DC& dc, int selectionColour) override;
+    int HitTest(Point3D p, int selectionType) override;
+    void SetColour(int colour) override;
+    void SetSelected(bool selected) override;
+    int RotateAbout(CLine& axis, int angleTenths) override;
+    int AddChildrenToTree(int level) override;
+    Shape* Owner() override;
+
+    Polyhedron* owner;
+    std::list<PointPtr> vertices;
+    std::list<CLinePtr> edges;
+    std::list<FacePtr> faces;
+    ConPointMore centroid;
+};
+
+using PolyhedronPtr = boost::shared_ptr<Polyhedron>;
