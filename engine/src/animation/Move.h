@@ -1,0 +1,30 @@
+// The motion animator: slides a point on a segment along its segment, or a
+// free point back and forth along the direction of a guide segment.
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include "math/Point3D.h"
+#include "shapes/CLine.h"
+#include "shapes/PointNormal.h"
+#include "shapes/Points.h"
+
+class Move {
+public:
+    virtual ~Move() = default;
+
+    // One step: the point on a segment advances its parameter by its own step,
+    // the free point travels `speed` along the guide; each turns back once it
+    // has left its range.
+    void Step();
+
+    boost::shared_ptr<PointOL> pointOnLine;
+    boost::shared_ptr<PointNormal> freePoint;
+    CLinePtr guide;
+    Point3D origin;       // the free point's position when the motion was made
+    float offset = 0.0f;  // signed travel so far
+    float speed = 0.004f; // signed travel per step, in view units
+    int reserved = 0;     // kept in files, read by nothing
+};
+
+using MovePtr = boost::shared_ptr<Move>;

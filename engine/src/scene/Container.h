@@ -1,0 +1,150 @@
+// The scene: every object the user has built, the current selection, the
+// buttons that hide objects or run animators, and the per-frame passes and
+// commands that act on them.
+//
+// Lists keep insertion order (newest last) and test membership by object
+// identity, never by geometry. Removal never cascades: whatever still holds an
+// object keeps it alive and keeps using it.
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+#include <list>
+#include <string>
+
+#include "animation/Move.h"
+#include "animation/Rotater.h"
+#include "shapes/Button.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/CLine.h"
+#include "shapes/Face.h"
+#include "shapes/Label.h"
+#include "shapes/Point.h"
+#include "shapes/PointNormal.h"
+#include "shapes/Points.h"
+#include "shapes/Polyhedron.h"
+
+class DC;
+class DDC;
+
+class Container {
+public:
+    Container() = default;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    virtual ~Container() = default;
+
+    // Per-frame passes, in the order the frame calls them: UpdateShapes,
+    // ComputePlanes, ResetHiddenParts, RemoveHiddenLines, DrawScene,
+    // DrawShapes, StepAnimations. The colour arguments are not used: every
+    // shape is drawn with highlightColour as its selection colour.
+    virtual void UpdateAll();
+    virtual void ComputePlanes();
+    virtual void ResetHiddenParts();
+    // Segments, faces, solids and the others hide behind faces and solids; returns 1.
+    virtual int RemoveHiddenLines();
+    // Every shape, then DrawShapes and StepAnimations.
+    virtual void DrawScene(DC& dc, int colour);
+    // The selection again, on top of everything else.
+    virtual void DrawShapes(DC& dc, int colour);
+    // One step of every motion button, then of every rotation button.
+    virtual void StepAnimations(DC& dc, int colour);
+    // A left click at p (view coordinates): deselects or picks one object.
+    // Returns 0 when nothing was hit, else the kind of what was picked.
+    virtual int OnClick(Point3D& p);
+    virtual void UpdateShapes();
+    virtual void ClearSelected();
+    virtual bool AnySelected();
+
+    // Adding objects; each does nothing for an object already in its list.
+    void AddToAll(const ShapePtr& shape);
+    void AddOther(const ShapePtr& shape);
+    // The kind adders also select the new object (a point becomes current).
+    void AddPoint(const PointPtr& point);
+    void AddLine(const CLinePtr& line);
+    void AddFace(const FacePtr& face);
+    void AddPolyhedron(const PolyhedronPtr& polyhedron);
+    // The scene's coordinate axes, also drawn as one of the others.
+    void SetAxes(const CCoordinatePtr& axes);
+
+    // Selection.
+    void SelectAll();
+    void SetSelType(int type);
+
+    // Construction from the selection; too few inputs do nothing.
+    void ConstructPoint(int kind);
+    void ConstructLine();
+    void ConstructFace();
+    void CreatePolyhedron();
+    // A free point at world (x, y, z), labelled `name` unless it is empty.
+    void CreateFreePoint(float x, float y, float z, const char* name);
+    // Relabels the current point and, if it is free, moves it to world (x, y, z).
+    void ResetPoint(float x, float y, float z, const char* name);
+
+    // Motion, visibility and edits: codes 1 do, 2 undo the newest, 3 undo
+    // all, 4 do with an on-screen button.
+    void Move(int code);
+    void Rotator(int code);
+    void Hide(int code);
+    // Takes the selected objects out of the scene lists; the argument is ignored.
+    void Delete(int what);
+    void SetColor(int colour);
+    // Flips the axes' visibility, or brings deleted axes back; returns the new
+    // visibility, or 0 when there are no axes.
+    int SetCorDTShow(bool show);
+
+    // The object tree: rebuilds the engine-wide tree list from the scene.
+    void BuildTreeList();
+    // Walks the tree list; returns 1 with a record delivered, 0 at its end.
+    int GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
+                    int rebuild);
+    // Selects or deselects the object at `index` of the tree list; returns 0.
+    int SetSelect(std::string tag, std::string name, int select, int index);
+
+    // Kind registrations: always empty, they only name every kind to the
+    // scene document before the lists that hold them.
+    boost::shared_ptr<PointNormal> pointNormalKind;
+    boost::shared_ptr<PointPNV> pointPNVKind;
+    boost::shared_ptr<PointLF> pointLFKind;
+    boost::shared_ptr<PointLL> pointLLKind;
+    boost::shared_ptr<PointNP> pointNPKind;
+    boost::shared_ptr<PointPVV> pointPVVKind;
+    boost::shared_ptr<::Move> moveKind;
+    boost::shared_ptr<Rotater> rotaterKind;
+    boost::shared_ptr<PointOL> pointOLKind;
+    boost::shared_ptr<Button> buttonKind;
+    boost::shared_ptr<Label> labelKind;
+
+    int azimuth = 195;    // view angle indices of the current view
+    int elevation = 183;
+    DDC* drawContext = nullptr;  // the engine's drawing context, not owned, not used here
+    CCoordinatePtr coordinateFrame;
+    PointPtr currentPoint;
+    std::list<ShapePtr> allShapes;
+    std::list<ShapePtr> others;
+    std::list<PointPtr> points;
+    std::list<CLinePtr> lines;
+    std::list<FacePtr> faces;
+    std::list<PolyhedronPtr> polyhedra;
+    std::list<ShapePtr> selectedOthers;
+    std::list<PointPtr> selectedPoints;
+    std::list<CLinePtr> selectedLines;
+    std::list<FacePtr> selectedFaces;
+    std::list<PolyhedronPtr> selectedPolyhedra;
+    std::list<ButtonPtr> hideButtons;
+    std::list<ButtonPtr> motionButtons;
+    std::list<ButtonPtr> rotationButtons;
+    int highlightColour = 0xff0000;
+    int selectionType = 2;  // 1 points, 2 lines, 3 faces, 4 solids
+
+private:
+    // Step 1 of a click: the first selected object under p is deselected.
+    int DeselectAt(Point3D& p);
+    // Makes `point` current and appends it to selectedPoints.
+    int PickPoint(const PointPtr& point);
+    // A new button holding the selected objects, segments first.
+    ButtonPtr ButtonForSelection();
+    // A new button with a motion animator for every selected point that can move.
+    ButtonPtr BuildMoves();
+    // A rotation animator about the first selected segment.
+    RotaterPtr BuildRotater();
+};
