@@ -1,0 +1,38 @@
+// Behaviour shared by every point kind: picking, drawing, colouring.
+#include "shapes/Point.h"
+
+#include <cmath>
+
+#include "draw/DC.h"
+#include "shapes/Label.h"
+
+float Point::GetZ() { return GetPosition().z; }
+float Point::GetY() { return GetPosition().y; }
+float Point::GetX() { return GetPosition().x; }
+
+int Point::HitTest(Point3D p, int) {
+    if (!visible) return 0;
+    const Point3D q = GetPosition();
+    // Picking is on the screen plane only: depth plays no part.
+    if (std::fabs(p.y - q.y) + std::fabs(p.z - q.z) < 0.1f) {
+        selected = true;
+        return 1;
+    }
+    return 0;
+}
+
+void Point::Draw(DC& dc, int selectionColour) {
+    if (visible) {
+        const Point3D q = GetPosition();
+        dc.DrawCircle(q.x, q.y, q.z, 0.03f, selected ? selectionColour : colour);
+    }
+    // The label belongs to the point but shows even while the point is hidden.
+    if (label) label->Draw(dc, selectionColour);
+}
+
+void Point::SetColour(int c) {
+    colour = c;
+    if (label) label->SetColour(c);
+}
+
+int Point::RotateAbout(CLine&, int) { return 0; }
