@@ -1,0 +1,25 @@
+// Motion animator steps.
+#include "animation/Move.h"
+
+#include <cmath>
+
+void Move::Step() {
+    if (pointOnLine) {
+        // The test comes before the move, so t overshoots [0, 1] by at most one step.
+        if (pointOnLine->t < 0.0f || pointOnLine->t > 1.0f) pointOnLine->step = -pointOnLine->step;
+        pointOnLine->t += pointOnLine->step;
+    }
+    if (freePoint && guide) {
+        const Point3D d = guide->Direction();
+        const float length = Length(d);
+        // A guide without a usable direction would turn the point into NaN; it stays put.
+        if (!(length > 0.0f) || !std::isfinite(length)) return;
+        const Point3D n = (1.0f / length) * d;
+        const Point3D p = freePoint->GetPosition();
+        const Point3D v = p - origin;
+        const float s = v.x * n.x + v.y * n.y + v.z * n.z;
+        if (s < 0.0f || s > length) speed = -speed;
+        offset += speed;
+        freePoint->SetPosition(p + speed * n);
+    }
+}

@@ -1,0 +1,203 @@
+// Motion, rotation, visibility and edit commands. Each wraps what it makes in
+// a button: code 1 makes a hidden button that acts at once, code 4 one drawn on
+// screen that a click switches; codes 2 and 3 drop the newest or every button.
+#include <boost/pointer_cast.hpp>
+#include <iterator>
+
+#include "scene/Container.h"
+#include "scene/ListMembership.h"
+
+namespace {
+
+template <class List>
+void AppendShapes(const List& from, std::list<ShapePtr>& into) {
+    into.insert(into.end(), from.begin(), from.end());
+}
+
+void ShowShapes(const ButtonPtr& button, int visible) {
+    for (const ShapePtr& shape : button->shapes) shape->SetVisible(visible);
+}
+
+// Every entry of `selected` leaves `kindList` and `all`.
+template <class Selected, class KindList>
+void RemoveSelected(const Selected& selected, KindList& kindList, std::list<ShapePtr>& all) {
+    for (const auto& shape : selected) {
+        RemoveAll(kindList, shape);
+        RemoveAll(all, shape);
+    }
+}
+
+template <class List>
+void Recolour(const List& list, int colour) {
+    for (const auto& shape : list) shape->SetColour(colour);
+}
+
+// Places a button in the next slot of the automatic column.
+void PlaceInColumn(Button& button) { button.Place(-1, -1, -1, -1); }
+
+}  // namespace
+
+ButtonPtr Container::BuildMoves() {
+    ButtonPtr button(new Button);
+    for (const PointPtr& point : selectedPoints) {
+        MovePtr move;
+        if (auto onLine = boost::dynamic_pointer_cast<PointOL>(point)) {
+            move.reset(new ::Move);
+            move->pointOnLine = onLine;
+        } else if (auto free = boost::dynamic_pointer_cast<PointNormal>(point)) {
+            if (selectedLines.empty()) continue;
+            move.reset(new ::Move);
+            move->freePoint = free;
+            move->guide = selectedLines.front();
+            move->origin = free->GetPosition();
+        } else {
+            continue;
+        }
+        button->moves.push_back(move);
+    }
+    if (button->moves.empty()) return ButtonPtr();
+    return button;
+}
+
+RotaterPtr Container::BuildRotater() {
+    RotaterPtr rotater(new Rotater);
+    rotater->axis = selectedLines.front();
+    rotater->targets.insert(rotater->targets.end(), std::next(selectedLines.begin()),
+                            selectedLines.end());
+    AppendShapes(selectedPoints, rotater->targets);
+    AppendShapes(selectedFaces, rotater->targets);
+    AppendShapes(selectedPolyhedra, rotater->targets);
+    return rotater;
+}
+
+ButtonPtr Container::ButtonForSelection() {
+    ButtonPtr button(new Button);
+    AppendShapes(selectedLines, button->shapes);
+    AppendShapes(selectedPoints, button->shapes);
+    AppendShapes(selectedFaces, button->shapes);
+    AppendShapes(selectedPolyhedra, button->shapes);
+    AppendShapes(selectedOthers, button->shapes);
+    return button;
+}
+
+void Container::Move(int code) {
+    switch (code) {
+    case 1:
+    case 4: {
+        ButtonPtr button = BuildMoves();
+        if (!button) return;
+        if (code == 1) {
+            button->SetVisible(0);
+        } else {
+            PlaceInColumn(*button);
+            AddOther(button);
+            button->SetVisible(1);
+        }
+        motionButtons.push_back(button);
+        break;
+    }
+    case 2:
+        if (!motionButtons.empty()) motionButtons.pop_back();
+        break;
+    case 3:
+        motionButtons.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void Container::Rotator(int code) {
+    switch (code) {
+    case 1:
+    case 4: {
+        if (selectedLines.empty()) return;
+        ButtonPtr button(new Button);
+        button->rotaters.push_back(BuildRotater());
+        if (code == 1) {
+            button->SetVisible(0);
+            rotationButtons.push_back(button);
+        } else {
+            PlaceInColumn(*button);
+            button->SetVisible(1);
+            rotationButtons.push_back(button);
+            AddOther(button);
+        }
+        break;
+    }
+    case 2:
+        if (!rotationButtons.empty()) rotationButtons.pop_back();
+        break;
+    case 3:
+        rotationButtons.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void Container::Hide(int code) {
+    switch (code) {
+    case 1: {
+        if (!AnySelected()) return;
+        ButtonPtr button = ButtonForSelection();
+        ShowShapes(button, 0);
+        hideButtons.push_back(button);
+        ClearSelected();
+        break;
+    }
+    case 2:
+        if (hideButtons.empty()) return;
+        ShowShapes(hideButtons.back(), 1);
+        hideButtons.pop_back();
+        break;
+    case 3:
+        for (const ButtonPtr& button : hideButtons) ShowShapes(button, 1);
+        hideButtons.clear();
+        break;
+    case 4: {
+        // The members stay visible until the button's first click hides them.
+        if (!AnySelected()) return;
+        ButtonPtr button = ButtonForSelection();
+        PlaceInColumn(*button);
+        AddOther(button);
+        ClearSelected();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Container::Delete(int) {
+    // Only the scene's lists let go: whatever else holds a deleted object
+    // (segments, dependent points, animators, buttons) keeps using it.
+    RemoveSelected(selectedOthers, others, allShapes);
+    RemoveSelected(selectedPoints, points, allShapes);
+    RemoveSelected(selectedLines, lines, allShapes);
+    RemoveSelected(selectedFaces, faces, allShapes);
+    RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
+    ClearSelected();
+}
+
+void Container::SetColor(int colour) {
+    Recolour(selectedOthers, colour);
+    Recolour(selectedPolyhedra, colour);
+    Recolour(selectedFaces, colour);
+    Recolour(selectedLines, colour);
+    Recolour(selectedPoints, colour);
+    ClearSelected();
+}
+
+int Container::SetCorDTShow(bool) {
+    // Without axes (before the engine has made them) there is nothing to show.
+    if (!coordinateFrame) return 0;
+    if (Contains(others, coordinateFrame)) {
+        coordinateFrame->SetVisible(coordinateFrame->visible ? 0 : 1);
+        return coordinateFrame->visible;
+    }
+    // The axes were deleted: they come back, visible.
+    AddOther(coordinateFrame);
+    coordinateFrame->SetVisible(1);
+    return 1;
+}

@@ -1,0 +1,126 @@
+// Construction commands: new points, segments, faces and solids built from the
+// selection, and the free point made at the 3-D cursor.
+#include <boost/pointer_cast.hpp>
+#include <iterator>
+
+#include "scene/Container.h"
+#include "view/ViewState.h"
+
+namespace {
+
+// A label reading `text`, anchored at `point`.
+LabelPtr MakeLabel(const PointPtr& point, const char* text) {
+    LabelPtr label(new Label);
+    label->anchor = point;
+    label->SetText(text ? text : "");
+    return label;
+}
+
+}  // namespace
+
+void Container::ConstructPoint(int kind) {
+    PointPtr point;
+    switch (kind) {
+    case 2: {
+        if (selectedLines.empty()) return;
+        boost::shared_ptr<PointOL> p(new PointOL);
+        p->line = selectedLines.front();
+        p->t = 0.5f;
+        point = p;
+        break;
+    }
+    case 3: {
+        if (selectedPoints.empty() || selectedLines.empty()) return;
+        boost::shared_ptr<PointPNV> p(new PointPNV);
+        p->base = selectedPoints.front();
+        for (const CLinePtr& line : selectedLines) p->pairs.push_back({line, 1.0f});
+        point = p;
+        break;
+    }
+    case 4: {
+        if (selectedPoints.empty() || selectedLines.size() < 2) return;
+        boost::shared_ptr<PointPVV> p(new PointPVV);
+        p->base = selectedPoints.front();
+        p->line1 = selectedLines.front();
+        p->line2 = *std::next(selectedLines.begin());
+        point = p;
+        break;
+    }
+    case 5: {
+        if (selectedPoints.empty()) return;
+        boost::shared_ptr<PointNP> p(new PointNP);
+        for (const PointPtr& parent : selectedPoints) p->pairs.push_back({parent, 1.0f});
+        point = p;
+        break;
+    }
+    case 6: {
+        if (selectedLines.empty() || selectedFaces.empty()) return;
+        boost::shared_ptr<PointLF> p(new PointLF);
+        p->line = selectedLines.front();
+        p->face = selectedFaces.front();
+        point = p;
+        break;
+    }
+    case 7: {
+        if (selectedLines.size() < 2) return;
+        boost::shared_ptr<PointLL> p(new PointLL);
+        p->line1 = selectedLines.front();
+        p->line2 = *std::next(selectedLines.begin());
+        point = p;
+        break;
+    }
+    default:
+        return;
+    }
+    AddPoint(point);
+}
+
+void Container::ConstructLine() {
+    if (selectedPoints.size() < 2) return;
+    // An open chain P1P2, P2P3, ...; each new segment goes into selectedLines,
+    // so the walk over selectedPoints is not disturbed.
+    auto first = selectedPoints.begin();
+    for (auto second = std::next(first); second != selectedPoints.end(); ++first, ++second) {
+        CLinePtr line(new CLine);
+        line->SetEnds(*first, *second);
+        AddLine(line);
+    }
+}
+
+void Container::ConstructFace() {
+    if (selectedPoints.size() < 3) return;
+    FacePtr face(new Face);
+    for (const PointPtr& point : selectedPoints) face->AddVertex(point);
+    face->Build();
+    AddFace(face);
+}
+
+void Container::CreatePolyhedron() {
+    if (selectedPoints.size() < 4) return;
+    PolyhedronPtr polyhedron(new Polyhedron);
+    for (const PointPtr& point : selectedPoints) polyhedron->AddVertex(point);
+    polyhedron->Build();
+    AddPolyhedron(polyhedron);
+}
+
+void Container::CreateFreePoint(float x, float y, float z, const char* name) {
+    PointPtr point(new PointNormal(x, y, z, 1.0f));
+    if (name && *name) point->label = MakeLabel(point, name);
+    AddPoint(point);
+}
+
+void Container::ResetPoint(float x, float y, float z, const char* name) {
+    if (!currentPoint) return;
+    Point3D p(x, y, z, 1.0f);
+    ToView(p);
+    if (currentPoint->label) {
+        currentPoint->label->SetText(name ? name : "");
+    } else {
+        currentPoint->label = MakeLabel(currentPoint, name);
+    }
+    if (auto free = boost::dynamic_pointer_cast<PointNormal>(currentPoint)) {
+        free->SetX(p.x);
+        free->SetY(p.y);
+        free->SetZ(p.z);
+    }
+}

@@ -1,0 +1,142 @@
+// The scene container: adding objects and the per-frame passes.
+#include "scene/Container.h"
+
+#include "scene/ListMembership.h"
+
+namespace {
+
+// Every member of `occluders`, one after the other, hides the edges of `shape`.
+template <class List>
+void OccludeByAll(Shape& shape, const List& occluders) {
+    for (const auto& occluder : occluders) {
+        if (occluder.get() != &shape) shape.OccludeBy(*occluder);
+    }
+}
+
+template <class List>
+void DrawAll(const List& list, DC& dc, int selectionColour) {
+    for (const auto& shape : list) shape->Draw(dc, selectionColour);
+}
+
+}  // namespace
+
+void Container::UpdateAll() {
+    for (const auto& s : polyhedra) s->Update();
+    for (const auto& s : faces) s->Update();
+    for (const auto& s : lines) s->Update();
+    for (const auto& s : others) s->Update();
+}
+
+void Container::ComputePlanes() {
+    for (const auto& s : polyhedra) s->ComputePlane();
+    for (const auto& s : faces) s->ComputePlane();
+    for (const auto& s : lines) s->ComputePlane();
+    for (const auto& s : others) s->ComputePlane();
+}
+
+void Container::ResetHiddenParts() {
+    for (const auto& s : polyhedra) s->ResetHidden();
+    for (const auto& s : faces) s->ResetHidden();
+    for (const auto& s : lines) s->ResetHidden();
+    for (const auto& s : others) s->ResetHidden();
+}
+
+int Container::RemoveHiddenLines() {
+    // Faces and solids are the only occluders; a shape is never its own occluder.
+    for (const auto& line : lines) {
+        OccludeByAll(*line, faces);
+        OccludeByAll(*line, polyhedra);
+    }
+    for (const auto& face : faces) {
+        OccludeByAll(*face, faces);
+        OccludeByAll(*face, polyhedra);
+    }
+    for (const auto& polyhedron : polyhedra) {
+        OccludeByAll(*polyhedron, faces);
+        OccludeByAll(*polyhedron, polyhedra);
+    }
+    for (const auto& other : others) {
+        OccludeByAll(*other, faces);
+        OccludeByAll(*other, polyhedra);
+    }
+    return 1;
+}
+
+void Container::DrawScene(DC& dc, int colour) {
+    DrawAll(allShapes, dc, highlightColour);
+    // The frame calls the next two passes again after this one, so the
+    // selection is drawn twice (landing on top of everything) and every
+    // running animator advances two steps per frame.
+    DrawShapes(dc, colour);
+    StepAnimations(dc, colour);
+}
+
+void Container::DrawShapes(DC& dc, int) {
+    DrawAll(selectedOthers, dc, highlightColour);
+    DrawAll(selectedPolyhedra, dc, highlightColour);
+    DrawAll(selectedFaces, dc, highlightColour);
+    DrawAll(selectedLines, dc, highlightColour);
+    DrawAll(selectedPoints, dc, highlightColour);
+}
+
+void Container::StepAnimations(DC&, int) {
+    for (const auto& button : motionButtons) button->FrameStep();
+    for (const auto& button : rotationButtons) button->FrameStep();
+}
+
+void Container::UpdateShapes() {
+    for (const auto& s : allShapes) s->Tick();
+}
+
+bool Container::AnySelected() {
+    return !selectedPoints.empty() || !selectedLines.empty() || !selectedFaces.empty() ||
+           !selectedPolyhedra.empty() || !selectedOthers.empty();
+}
+
+void Container::AddToAll(const ShapePtr& shape) {
+    if (!Contains(allShapes, shape)) allShapes.push_back(shape);
+}
+
+void Container::AddOther(const ShapePtr& shape) {
+    if (Contains(others, shape)) return;
+    others.push_back(shape);
+    AddToAll(shape);
+}
+
+void Container::AddPoint(const PointPtr& point) {
+    if (Contains(points, point)) return;
+    points.push_back(point);
+    selectedPoints.push_back(point);
+    AddToAll(point);
+    point->SetSelected(true);
+    currentPoint = point;
+}
+
+void Container::AddLine(const CLinePtr& line) {
+    if (Contains(lines, line)) return;
+    lines.push_back(line);
+    selectedLines.push_back(line);
+    line->SetSelected(true);
+    AddToAll(line);
+}
+
+void Container::AddFace(const FacePtr& face) {
+    if (Contains(faces, face)) return;
+    faces.push_back(face);
+    selectedFaces.push_back(face);
+    face->SetSelected(true);
+    AddToAll(face);
+}
+
+void Container::AddPolyhedron(const PolyhedronPtr& polyhedron) {
+    if (Contains(polyhedra, polyhedron)) return;
+    polyhedra.push_back(polyhedron);
+    selectedPolyhedra.push_back(polyhedron);
+    polyhedron->SetSelected(true);
+    AddToAll(polyhedron);
+}
+
+void Container::SetAxes(const CCoordinatePtr& axes) {
+    coordinateFrame = axes;
+    AddOther(axes);
+}

@@ -1,0 +1,79 @@
+// The object tree: the flat record list built from the scene, the walk over
+// it, and selection by position in it.
+#include <boost/pointer_cast.hpp>
+
+#include "scene/Container.h"
+#include "scene/ListMembership.h"
+#include "scene/TreeList.h"
+
+namespace {
+
+// One level-1 record per member, each followed by the member's own parts.
+template <class List>
+void AppendRecords(const List& list, const char* tag) {
+    for (const auto& shape : list) {
+        TreeList().push_back({1, tag, shape});
+        shape->AddChildrenToTree(1);
+    }
+}
+
+// Appends `shape` (when it is of the list's kind, without a membership test)
+// or takes out every entry of it.
+template <class T>
+void ApplySelection(std::list<boost::shared_ptr<T>>& list, const ShapePtr& shape, int select) {
+    boost::shared_ptr<T> object = boost::dynamic_pointer_cast<T>(shape);
+    if (!object) return;
+    if (select != 0) {
+        list.push_back(object);
+    } else {
+        RemoveAll(list, object);
+    }
+}
+
+}  // namespace
+
+void Container::BuildTreeList() {
+    TreeList().clear();
+    AppendRecords(polyhedra, "PHD");
+    AppendRecords(faces, "Plant");
+    AppendRecords(lines, "Line");
+    AppendRecords(points, "Point");
+    AppendRecords(others, "Other");
+}
+
+int Container::GetNextNode(int& level, std::string& tag, std::string& name, int& selected,
+                           int next, int rebuild) {
+    std::vector<TreeRecord>& list = TreeList();
+    std::size_t& cursor = TreeCursor();
+    if (next == 0) {
+        if (rebuild != 0) BuildTreeList();
+        cursor = 0;
+    }
+    if (cursor >= list.size()) return 0;
+    const TreeRecord& record = list[cursor++];
+    level = record.level;
+    tag = record.tag;
+    name = record.shape->GetName();
+    selected = record.shape->IsSelected() ? 1 : 0;
+    return 1;
+}
+
+int Container::SetSelect(std::string tag, std::string, int select, int index) {
+    std::vector<TreeRecord>& list = TreeList();
+    // Only positions of the current list name an object.
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return 0;
+    const ShapePtr shape = list[index].shape;
+    shape->SetSelected(select != 0);
+    if (tag == "PHD") {
+        ApplySelection(selectedPolyhedra, shape, select);
+    } else if (tag == "Plant") {
+        ApplySelection(selectedFaces, shape, select);
+    } else if (tag == "Line") {
+        ApplySelection(selectedLines, shape, select);
+    } else if (tag == "Point") {
+        ApplySelection(selectedPoints, shape, select);
+    } else if (tag == "Other") {
+        ApplySelection(selectedOthers, shape, select);
+    }
+    return 0;
+}
