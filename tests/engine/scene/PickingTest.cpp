@@ -67,6 +67,61 @@ TEST_F(PickingTest, ButtonClickTogglesInsteadOfSelecting) {
     EXPECT_EQ(Raw(scene.selectedPoints), (std::vector<Shape*>{p.get()}));
 }
 
+TEST_F(PickingTest, FacePartsFollowTheSelectionType) {
+    struct Case {
+        int type;
+        float y, z;
+        int result;
+        std::size_t points, lines, faces;
+    } cases[] = {
+        {1, 0.02f, 0.0f, 1, 1, 0, 0},   // the vertex under the cursor
+        {2, 0.5f, 0.005f, 0, 0, 1, 0},  // the edge joins the selection, the scan goes on
+        {3, 0.5f, 0.005f, 3, 0, 0, 1},  // the face itself
+        {4, 0.5f, 0.005f, 0, 0, 0, 0},  // no rule for a whole face
+    };
+    for (const Case& c : cases) {
+        Container scene;
+        FacePtr face(new Face);
+        for (auto v : {Free(0, 0, 0), Free(0, 1, 0), Free(0, 0, 1)}) face->AddVertex(v);
+        face->Build();
+        scene.faces.push_back(face);
+        scene.SetSelType(c.type);
+        Point3D p(0, c.y, c.z);
+        EXPECT_EQ(scene.OnClick(p), c.result) << "type " << c.type;
+        EXPECT_EQ(scene.selectedPoints.size(), c.points) << "type " << c.type;
+        EXPECT_EQ(scene.selectedLines.size(), c.lines) << "type " << c.type;
+        EXPECT_EQ(scene.selectedFaces.size(), c.faces) << "type " << c.type;
+        if (c.type == 2) {
+            // The edge is now selected, so the next click deselects it.
+            EXPECT_EQ(scene.OnClick(p), 1);
+            EXPECT_TRUE(scene.selectedLines.empty());
+        }
+    }
+}
+
+TEST_F(PickingTest, WholeSolidInSolidTypeItsFaceInFaceType) {
+    for (int type : {3, 4}) {
+        Container scene;
+        PolyhedronPtr solid(new Polyhedron);
+        for (auto v : {Free(0, 0, 0), Free(0, 1, 0), Free(0, 0, 1), Free(1, 0, 0)})
+            solid->AddVertex(v);
+        solid->Build();
+        scene.polyhedra.push_back(solid);
+        scene.SetSelType(type);
+        Point3D p(0, 0.5f, 0.005f);
+        const int result = scene.OnClick(p);
+        if (type == 4) {
+            EXPECT_EQ(result, 4);
+            EXPECT_EQ(Raw(scene.selectedPolyhedra), (std::vector<Shape*>{solid.get()}));
+        } else {
+            EXPECT_EQ(result, 0);
+            ASSERT_EQ(scene.selectedFaces.size(), 1u);
+            EXPECT_TRUE(scene.selectedFaces.front()->selected);
+            EXPECT_TRUE(scene.selectedPolyhedra.empty());
+        }
+    }
+}
+
 TEST_F(PickingTest, HiddenPointCannotBePicked) {
     auto p = AddFree(0, 0);
     p->SetVisible(0);
