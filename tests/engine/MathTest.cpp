@@ -80,6 +80,9 @@ TEST(SolverTest, AxisRotationQuarterTurnAboutZ) {
     FillAngleTables();
     const Matrix3 r = AxisRotation(Point3D(0, 0, 2, 0), 900);
     ExpectPoint(Apply(r, Point3D(1, 0, 0)), 0, -1, 0, 1);
+    // Angles wrap into one turn; an axis without direction turns nothing.
+    ExpectPoint(Apply(AxisRotation(Point3D(0, 0, 2, 0), 900 - 3600), Point3D(1, 0, 0)), 0, -1, 0, 1);
+    ExpectPoint(Apply(AxisRotation(Point3D(0, 0, 0, 0), 900), Point3D(1, 2, 3)), 1, 2, 3, 1);
 }
 
 }  // namespace

@@ -45,9 +45,13 @@ bool Solve2x2(float a, float b, float e, float c, float d, float f, float& x, fl
 }
 
 Matrix3 AxisRotation(const Point3D& d, int angle) {
-    const float scale = 1.0f / std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    // An axis without a direction turns nothing: the identity, never NaN.
+    if (!(length > 0.0f) || !std::isfinite(length)) return Matrix3();
+    const float scale = 1.0f / length;
     const float ux = d.x * scale, uy = d.y * scale, uz = d.z * scale;
-    const float c = CosTable[angle], s = SinTable[angle], t = 1.0f - c;
+    const int i = WrapAngle(angle);
+    const float c = CosTable[i], s = SinTable[i], t = 1.0f - c;
     Matrix3 r;
     r.m[0][0] = t * ux * ux + c;
     r.m[0][1] = t * ux * uy + s * uz;

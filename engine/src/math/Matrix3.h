@@ -18,6 +18,7 @@ bool Invert3x3(const Matrix3& m, Matrix3& out);
 // gives x = y = 100000, which puts the answer far outside any scene.
 bool Solve2x2(float a, float b, float e, float c, float d, float f, float& x, float& y);
 
-// The rotation by the angle index `angle` (tenths of a degree) about direction d,
-// taken from the angle tables.
+// The rotation by the angle index `angle` (tenths of a degree, wrapped into one
+// turn) about direction d, taken from the angle tables. A zero direction gives
+// the identity.
 Matrix3 AxisRotation(const Point3D& d, int angle);

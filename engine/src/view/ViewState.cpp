@@ -10,10 +10,24 @@ ViewState& View() {
     return view;
 }
 
+namespace {
+
+// Truncates toward zero like a plain cast, but far-away positions (chains of
+// dependent points can reach any size) saturate instead of overflowing the int,
+// and NaN maps to 0. The line writer clips whatever lies off the window.
+int ToPixel(double value) {
+    constexpr double limit = 1e9;
+    if (!(value > -limit)) return value != value ? 0 : static_cast<int>(-limit);
+    if (!(value < limit)) return static_cast<int>(limit);
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
 WindowPoint Project(const Point3D& p) {
     const ViewState& v = View();
-    return {static_cast<int>(static_cast<double>(v.originX) + static_cast<double>(v.unitX) * p.y),
-            static_cast<int>(static_cast<double>(v.originY) - static_cast<double>(v.unitY) * p.z)};
+    return {ToPixel(static_cast<double>(v.originX) + static_cast<double>(v.unitX) * p.y),
+            ToPixel(static_cast<double>(v.originY) - static_cast<double>(v.unitY) * p.z)};
 }
 
 void ToView(Point3D& p) { p = Apply(View().viewMatrix, p); }

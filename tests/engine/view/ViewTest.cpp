@@ -44,6 +44,15 @@ TEST_F(ViewTest, ProjectDropsDepthAndTruncatesTowardZero) {
     }
 }
 
+TEST_F(ViewTest, FarAwayPositionsSaturateInsteadOfOverflowing) {
+    const WindowPoint far = Project(Point3D(0, 1e30f, -1e30f));
+    EXPECT_GT(far.x, 100000000);
+    EXPECT_GT(far.y, 100000000);
+    const WindowPoint nearFar = Project(Point3D(0, -1e30f, 1e30f));
+    EXPECT_LT(nearFar.x, -100000000);
+    EXPECT_LT(nearFar.y, -100000000);
+}
+
 TEST_F(ViewTest, DefaultViewPutsWorldZStraightUp) {
     ASSERT_TRUE(SetViewAngles(195, 183));
     const Point3D up = WorldToView(Point3D(0, 0, 1));
