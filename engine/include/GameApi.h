@@ -1,0 +1,111 @@
+// The engine's public face: the one facade class through which the program
+// drives the geometry engine, and the function that hands it out.
+//
+// GameApi holds no data: every method reaches the single engine of the
+// process, which is created on first use and lives until the process ends.
+// Numbers cross as int and float, strings as std::string or UTF-8 const char*.
+// No exception ever leaves a method.
+#pragma once
+
+#include <string>
+
+#include "IRendox.h"
+
+#if defined(GAME_BUILDING)
+#define GAME_API __attribute__((visibility("default")))
+#else
+#define GAME_API
+#endif
+
+class GAME_API GameApi {
+public:
+    GameApi& operator=(const GameApi& other);
+
+    // Engine life and drawing.
+
+    // Angle tables, drawing context, first view, axes and help lines; only
+    // the first call in the process acts. Returns 1.
+    int Init();
+    // Attaches the drawing surface and returns the one attached before; null,
+    // attaching nothing, before Init.
+    IRendox* SetRendox(IRendox* surface);
+    // One frame: prepare the scene, draw it and advance its animations. Returns 1.
+    int Go();
+    // Runs the engine's own message loop on the calling thread, with a frame
+    // whenever no message waits, until the quit message. Returns 1.
+    int Loop();
+    // Returns 1 and does nothing else.
+    int End();
+    // Window position of the view origin; ignored before Init.
+    void Origin(int x, int y);
+    // View angles in tenths of a degree; every stored position follows so that
+    // free points keep their world place. Ignored before Init.
+    void SetView(int azimuth, int elevation, int unused);
+    // Pixels per unit, horizontally and vertically, from the next frame on.
+    void SetUnit(int unitX, int unitY);
+    // Help lines tying the 3-D cursor to the axes: on (non-zero) or off. Returns 0.
+    int HelpLine(int on);
+    // Shows (non-zero) or hides (0) the coordinate axes; ignored before Init. Returns 0.
+    int SetCDTShow(int show);
+    void SetDrawPoint(bool on);
+
+    // Mouse input: X, Y are view-window pixels; a, b, c receive the world
+    // coordinates of the 3-D cursor.
+
+    // Moves the cursor in its ground-parallel plane, then passes the click to
+    // the scene. `name` is neither read nor written.
+    void OnLButtonDown(int X, int Y, float& a, float& b, float& c, std::string& name);
+    // Drags the cursor while a button is held; otherwise leaves a, b, c alone.
+    void OnMouseMove(int X, int Y, float& a, float& b, float& c);
+    void OnLButtonUp(int X, int Y, float& a, float& b, float& c);
+    // Starts moving the cursor vertically. Returns 0.
+    int OnRButtonDown(int X, int Y, float& a, float& b, float& c);
+    // Ends the vertical move; a, b, c receive the cursor itself. Returns 0.
+    int OnRButtonUp(int X, int Y, float& a, float& b, float& c);
+
+    // Points by coordinates (world).
+
+    // A new free point, labelled `name` unless it is empty; it enters the
+    // scene selected.
+    void CreatePN(float x, float y, float z, const char* name);
+    // Relabels the current point and, if it is a free point, moves it.
+    void ReSetP(float x, float y, float z, const char* name);
+
+    // Scene commands, acting on the selection.
+
+    // 2 on a segment, 3 point plus segment vectors, 4 point plus a cross
+    // product, 5 centroid, 6 segment meets face, 7 segment meets segment.
+    void ConstructPoint(int kind);
+    // Joins the selected points, in selection order, into an open chain.
+    void ConstructLine();
+    void ConstructFace();
+    void CreatePolyhedron();
+    void SelectAll();
+    void ClearSelected();
+    // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.
+    void SetSelType(int type);
+    void Delete(int what);
+    void SetColor(int colour);
+    // Codes: 1 do, 2 undo the newest, 3 undo all, 4 do with an on-screen button.
+    void Hide(int what);
+    void Move(int what);
+    void Rotator(int what);
+    // Flips the axes' visibility (or brings deleted axes back); returns the
+    // new visibility.
+    int SetCorDTShow(bool show);
+
+    // The object tree.
+
+    // Walks the scene's object list: next = 0 starts over (rebuilding the list
+    // first when `rebuild` is non-zero), otherwise continues. Returns 1 with a
+    // record delivered, 0 at the end.
+    int GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
+                    int rebuild);
+    // Selects (select non-zero) or deselects the object at position `index`
+    // of the list. Returns 0.
+    int SetSelect(std::string tag, std::string name, int select, int index);
+};
+
+// The facade of the process: the same object on every call. Calling it does
+// not create the engine.
+GAME_API GameApi& GetGame();

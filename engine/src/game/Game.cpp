@@ -1,0 +1,130 @@
+// The engine object: start-up, the frame, the message loop and the view.
+#include "game/Game.h"
+
+#include "game/MessageQueue.h"
+#include "math/AngleTables.h"
+#include "view/CoordinateRegistry.h"
+#include "view/ViewState.h"
+
+namespace {
+
+// Process-wide: set by the first Init and the first Loop, never cleared.
+bool initialised = false;
+bool loopRunning = false;
+
+}  // namespace
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+Game::~Game() {
+    // The context goes first; the scene, the axes, the axis ends and the help
+    // lines 3, 2, 1, 0 then follow in reverse order of declaration.
+    dc.reset();
+}
+
+int Game::Init() {
+    if (initialised) return 1;
+    initialised = true;
+    FillAngleTables();
+    if (!dc) {
+        dc.reset(new DDC());
+        scene.drawContext = dc.get();
+    }
+    SetView(195, 183, 0);
+
+    axisEnds[0] = Point3D(9.0f, 0.0f, 0.0f, 1.0f);
+    axisEnds[1] = Point3D(0.0f, 9.0f, 0.0f, 1.0f);
+    axisEnds[2] = Point3D(0.0f, 0.0f, 9.0f, 1.0f);
+    axisEnds[3] = Point3D(-9.0f, 0.0f, 0.0f, 1.0f);
+    axisEnds[4] = Point3D(0.0f, -9.0f, 0.0f, 1.0f);
+    axisEnds[5] = Point3D(0.0f, 0.0f, -9.0f, 1.0f);
+    axes.reset(new CCoordinate());
+    axes->SetFromCoordinates(axisEnds, 6);
+    scene.SetAxes(axes);
+
+    const Point3D origin[2] = {Point3D(0.0f, 0.0f, 0.0f, 1.0f), Point3D(0.0f, 0.0f, 0.0f, 1.0f)};
+    for (CLine& line : helpLines) line.SetFromCoordinates(origin, 2);
+    return 1;
+}
+
+int Game::Frame() {
+    if (!surface) return 1;
+    if (dc) dc->Clear(static_cast<int>(0xFFFFFFFFu));
+
+    scene.UpdateShapes();
+    scene.ComputePlanes();
+    scene.ResetHiddenParts();
+    scene.RemoveHiddenLines();
+
+    if (dc) {
+        surface->BeginFrame();
+        if (axes) axes->Draw(*dc, 0);
+        // DrawScene ends with DrawShapes and StepAnimations of its own, so the
+        // selection is drawn twice, the second time on top of everything, and
+        // every running animator advances two steps per frame.
+        scene.DrawScene(*dc, 0);
+        scene.DrawShapes(*dc, 0xFF0000);
+        scene.StepAnimations(*dc, 0x00FF00);
+        if (helpLinesOn != 0)
+            for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
+        surface->EndFrame();
+        surface->Present();
+    }
+    return 1;
+}
+
+int Game::Loop() {
+    if (loopRunning) return 1;
+    loopRunning = true;
+    Init();
+    MessageQueue& queue = MessageQueue::ForThisThread();
+    for (;;) {
+        if (queue.Peek()) {
+            Message message;
+            if (!queue.Get(message)) break;
+            MessageQueue::Dispatch(message);
+        } else {
+            Frame();
+        }
+    }
+    return 1;
+}
+
+int Game::End() { return 1; }
+
+IRendox* Game::SetRendox(IRendox* s) {
+    if (!dc) return nullptr;
+    surface = s;
+    return dc->SetSurface(s);
+}
+
+void Game::HelpLine(int on) { helpLinesOn = on; }
+
+void Game::CreateFreePoint(float x, float y, float z, const char* name) {
+    cursorMarker = false;
+    scene.CreateFreePoint(x, y, z, name);
+}
+
+void Game::ResetPoint(float x, float y, float z, const char* name) {
+    scene.ResetPoint(x, y, z, name);
+}
+
+void Game::SetView(int azimuth, int elevation, int) {
+    if (!dc) return;
+    scene.azimuth = WrapAngle(azimuth);
+    scene.elevation = WrapAngle(elevation);
+    ReexpressRegistry([this] { dc->SetViewAngles(scene.azimuth, scene.elevation, 1.0f); });
+}
+
+void Game::Origin(int x, int y) {
+    if (dc) dc->SetOrigin(x, y);
+}
+
+void Game::SetUnit(int unitX, int unitY) { ::SetUnit(unitX, unitY); }
+
+void Game::SetAxesVisible(int show) {
+    if (axes) axes->SetVisible(show != 0 ? 1 : 0);
+}

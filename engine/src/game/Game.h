@@ -1,0 +1,83 @@
+// The engine object: the drawing context, the coordinate axes, the help lines,
+// the 3-D cursor that the mouse moves, and the scene, with the frame that
+// prepares and draws it all. One of them serves the whole process.
+#pragma once
+
+#include <memory>
+
+#include "IRendox.h"
+#include "draw/DDC.h"
+#include "math/Point3D.h"
+#include "scene/Container.h"
+#include "shapes/CCoordinate.h"
+#include "shapes/CLine.h"
+
+class Game {
+public:
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // Deletes the drawing context before anything else goes.
+    ~Game();
+
+    // Angle tables, drawing context, first view, axes and help lines. Only the
+    // first call in the process acts, whichever engine object makes it. Returns 1.
+    int Init();
+    // One update and draw cycle onto the attached surface; nothing at all
+    // happens without one. Returns 1.
+    int Frame();
+    // The message loop of the calling thread, with a frame whenever no message
+    // waits, until the quit message. Only the first call in the process runs
+    // it. Returns 1.
+    int Loop();
+    int End();
+    // Attaches s and returns the surface attached before; null, attaching
+    // nothing, when there is no drawing context yet.
+    IRendox* SetRendox(IRendox* s);
+    // Switches the help lines; they are re-placed only by the next mouse event.
+    void HelpLine(int on);
+
+    void OnLButtonDown(int X, int Y, float& a, float& b, float& c);
+    void OnMouseMove(int X, int Y, float& a, float& b, float& c);
+    void OnLButtonUp(int X, int Y, float& a, float& b, float& c);
+    void OnRButtonDown(int X, int Y, float& a, float& b, float& c);
+    void OnRButtonUp(int X, int Y, float& a, float& b, float& c);
+    // Ties the help lines to the cursor: from the x and y axes to its foot on
+    // the ground, from the z axis level with it, and up from its foot.
+    void UpdateHelpLines();
+
+    void CreateFreePoint(float x, float y, float z, const char* name);
+    void ResetPoint(float x, float y, float z, const char* name);
+
+    // The view angles, wrapped into 0..3599; free points keep their world
+    // position. Does nothing before Init.
+    void SetView(int azimuth, int elevation, int unused);
+    // Window position of the view origin; ignored before Init.
+    void Origin(int x, int y);
+    void SetUnit(int unitX, int unitY);
+    // Shows or hides the coordinate axes; ignored before Init.
+    void SetAxesVisible(int show);
+
+    CLine helpLines[4];
+    float cursorX = 0.0f;
+    float cursorY = 0.0f;
+    float cursorHeight = 0.0f;
+    int pressX = 0;  // window point of the last right-button press or release
+    int pressY = 0;
+    float pressHeight = 0.0f;  // cursorHeight at that moment
+    int dragging = 0;          // a mouse button is held
+    // World ends of the six half-axes; the last four entries are unused.
+    Point3D axisEnds[10];
+    std::unique_ptr<DDC> dc;
+    IRendox* surface = nullptr;  // not owned
+    // Set by SetDrawPoint and the button presses, cleared by a new point; no
+    // operation reads it.
+    bool cursorMarker = false;
+    bool heightDrag = false;  // the right button is held
+    int helpLinesOn = 0;
+    CCoordinatePtr axes;
+    Container scene;
+};
+
+// The engine object of the process, created on first use and destroyed at exit.
+Game& TheGame();

@@ -1,0 +1,180 @@
+// The exported facade: every method forwards to the engine object or to its
+// scene, and nothing thrown inside reaches the caller.
+#include "GameApi.h"
+
+#include <utility>
+
+#include "game/Game.h"
+#include "view/ViewState.h"
+
+namespace {
+
+// Runs `work` and returns its result, or `failed` if it threw: the program
+// on the other side of the facade has no use for engine exceptions.
+template <class Result, class Work>
+Result Shielded(Result failed, Work&& work) {
+    try {
+        return std::forward<Work>(work)();
+    } catch (...) {
+        return failed;
+    }
+}
+
+template <class Work>
+void Shielded(Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+    }
+}
+
+Container& Scene() { return TheGame().scene; }
+
+}  // namespace
+
+GameApi& GetGame() {
+    static GameApi game;
+    return game;
+}
+
+GameApi& GameApi::operator=(const GameApi&) { return *this; }
+
+int GameApi::Init() {
+    return Shielded(1, [] { return TheGame().Init(); });
+}
+
+IRendox* GameApi::SetRendox(IRendox* surface) {
+    return Shielded<IRendox*>(nullptr, [surface] { return TheGame().SetRendox(surface); });
+}
+
+int GameApi::Go() {
+    return Shielded(1, [] { return TheGame().Frame(); });
+}
+
+int GameApi::Loop() {
+    return Shielded(1, [] { return TheGame().Loop(); });
+}
+
+int GameApi::End() {
+    return Shielded(1, [] { return TheGame().End(); });
+}
+
+void GameApi::Origin(int x, int y) {
+    Shielded([=] { TheGame().Origin(x, y); });
+}
+
+void GameApi::SetView(int azimuth, int elevation, int unused) {
+    Shielded([=] { TheGame().SetView(azimuth, elevation, unused); });
+}
+
+// The scales are process-wide view values, so setting them needs no engine object.
+void GameApi::SetUnit(int unitX, int unitY) { ::SetUnit(unitX, unitY); }
+
+int GameApi::HelpLine(int on) {
+    Shielded([=] { TheGame().HelpLine(on); });
+    return 0;
+}
+
+int GameApi::SetCDTShow(int show) {
+    Shielded([=] { TheGame().SetAxesVisible(show); });
+    return 0;
+}
+
+void GameApi::SetDrawPoint(bool on) {
+    Shielded([=] { TheGame().cursorMarker = on; });
+}
+
+void GameApi::OnLButtonDown(int X, int Y, float& a, float& b, float& c, std::string&) {
+    Shielded([&] { TheGame().OnLButtonDown(X, Y, a, b, c); });
+}
+
+void GameApi::OnMouseMove(int X, int Y, float& a, float& b, float& c) {
+    Shielded([&] { TheGame().OnMouseMove(X, Y, a, b, c); });
+}
+
+void GameApi::OnLButtonUp(int X, int Y, float& a, float& b, float& c) {
+    Shielded([&] { TheGame().OnLButtonUp(X, Y, a, b, c); });
+}
+
+int GameApi::OnRButtonDown(int X, int Y, float& a, float& b, float& c) {
+    Shielded([&] { TheGame().OnRButtonDown(X, Y, a, b, c); });
+    return 0;
+}
+
+int GameApi::OnRButtonUp(int X, int Y, float& a, float& b, float& c) {
+    Shielded([&] { TheGame().OnRButtonUp(X, Y, a, b, c); });
+    return 0;
+}
+
+void GameApi::CreatePN(float x, float y, float z, const char* name) {
+    Shielded([=] { TheGame().CreateFreePoint(x, y, z, name); });
+}
+
+void GameApi::ReSetP(float x, float y, float z, const char* name) {
+    Shielded([=] { TheGame().ResetPoint(x, y, z, name); });
+}
+
+void GameApi::ConstructPoint(int kind) {
+    Shielded([=] { Scene().ConstructPoint(kind); });
+}
+
+void GameApi::ConstructLine() {
+    Shielded([] { Scene().ConstructLine(); });
+}
+
+void GameApi::ConstructFace() {
+    Shielded([] { Scene().ConstructFace(); });
+}
+
+void GameApi::CreatePolyhedron() {
+    Shielded([] { Scene().CreatePolyhedron(); });
+}
+
+void GameApi::SelectAll() {
+    Shielded([] { Scene().SelectAll(); });
+}
+
+void GameApi::ClearSelected() {
+    Shielded([] { Scene().ClearSelected(); });
+}
+
+void GameApi::SetSelType(int type) {
+    Shielded([=] { Scene().SetSelType(type); });
+}
+
+void GameApi::Delete(int what) {
+    Shielded([=] { Scene().Delete(what); });
+}
+
+void GameApi::SetColor(int colour) {
+    Shielded([=] { Scene().SetColor(colour); });
+}
+
+void GameApi::Hide(int what) {
+    Shielded([=] { Scene().Hide(what); });
+}
+
+void GameApi::Move(int what) {
+    Shielded([=] { Scene().Move(what); });
+}
+
+void GameApi::Rotator(int what) {
+    Shielded([=] { Scene().Rotator(what); });
+}
+
+int GameApi::SetCorDTShow(bool show) {
+    return Shielded(0, [=] { return Scene().SetCorDTShow(show); });
+}
+
+int GameApi::GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
+                         int rebuild) {
+    return Shielded(0, [&] {
+        return Scene().GetNextNode(level, tag, name, selected, next, rebuild);
+    });
+}
+
+int GameApi::SetSelect(std::string tag, std::string name, int select, int index) {
+    return Shielded(0, [&] {
+        return Scene().SetSelect(std::move(tag), std::move(name), select, index);
+    });
+}
