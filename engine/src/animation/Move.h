@@ -21,10 +21,10 @@ public:
     boost::shared_ptr<PointOL> pointOnLine;
     boost::shared_ptr<PointNormal> freePoint;
     CLinePtr guide;
-    Point3D origin;       // the free point's position when the motion was made
-    float offset = 0.0f;  // signed travel so far
-    float speed = 0.004f; // signed travel per step, in view units
-    int reserved = 0;     // kept in files, read by nothing
+    Point3D origin;        // the free point's position when the motion was made
+    float offset = 0.0f;   // signed travel so far
+    float speed = 0.004f;  // signed travel per step, in view units
+    int reserved = 0;      // kept in files, read by nothing
 };
 
 using MovePtr = boost::shared_ptr<Move>;

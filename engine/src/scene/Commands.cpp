@@ -82,90 +82,90 @@ ButtonPtr Container::ButtonForSelection() {
 
 void Container::Move(int code) {
     switch (code) {
-    case 1:
-    case 4: {
-        ButtonPtr button = BuildMoves();
-        if (!button) return;
-        if (code == 1) {
-            button->SetVisible(0);
-        } else {
-            PlaceInColumn(*button);
-            AddOther(button);
-            button->SetVisible(1);
+        case 1:
+        case 4: {
+            ButtonPtr button = BuildMoves();
+            if (!button) return;
+            if (code == 1) {
+                button->SetVisible(0);
+            } else {
+                PlaceInColumn(*button);
+                AddOther(button);
+                button->SetVisible(1);
+            }
+            motionButtons.push_back(button);
+            break;
         }
-        motionButtons.push_back(button);
-        break;
-    }
-    case 2:
-        if (!motionButtons.empty()) motionButtons.pop_back();
-        break;
-    case 3:
-        motionButtons.clear();
-        break;
-    default:
-        break;
+        case 2:
+            if (!motionButtons.empty()) motionButtons.pop_back();
+            break;
+        case 3:
+            motionButtons.clear();
+            break;
+        default:
+            break;
     }
 }
 
 void Container::Rotator(int code) {
     switch (code) {
-    case 1:
-    case 4: {
-        if (selectedLines.empty()) return;
-        ButtonPtr button(new Button);
-        button->rotaters.push_back(BuildRotater());
-        if (code == 1) {
-            button->SetVisible(0);
-            rotationButtons.push_back(button);
-        } else {
-            PlaceInColumn(*button);
-            button->SetVisible(1);
-            rotationButtons.push_back(button);
-            AddOther(button);
+        case 1:
+        case 4: {
+            if (selectedLines.empty()) return;
+            ButtonPtr button(new Button);
+            button->rotaters.push_back(BuildRotater());
+            if (code == 1) {
+                button->SetVisible(0);
+                rotationButtons.push_back(button);
+            } else {
+                PlaceInColumn(*button);
+                button->SetVisible(1);
+                rotationButtons.push_back(button);
+                AddOther(button);
+            }
+            break;
         }
-        break;
-    }
-    case 2:
-        if (!rotationButtons.empty()) rotationButtons.pop_back();
-        break;
-    case 3:
-        rotationButtons.clear();
-        break;
-    default:
-        break;
+        case 2:
+            if (!rotationButtons.empty()) rotationButtons.pop_back();
+            break;
+        case 3:
+            rotationButtons.clear();
+            break;
+        default:
+            break;
     }
 }
 
 void Container::Hide(int code) {
     switch (code) {
-    case 1: {
-        if (!AnySelected()) return;
-        ButtonPtr button = ButtonForSelection();
-        ShowShapes(button, 0);
-        hideButtons.push_back(button);
-        ClearSelected();
-        break;
-    }
-    case 2:
-        if (hideButtons.empty()) return;
-        ShowShapes(hideButtons.back(), 1);
-        hideButtons.pop_back();
-        break;
-    case 3:
-        for (const ButtonPtr& button : hideButtons) ShowShapes(button, 1);
-        hideButtons.clear();
-        break;
-    case 4: {
-        // The members stay visible until the button's first click hides them.
-        if (!AnySelected()) return;
-        ButtonPtr button = ButtonForSelection();
-        PlaceInColumn(*button);
-        AddOther(button);
-        ClearSelected();
-        break;
-    }
-    default:
-        break;
+        case 1: {
+            if (!AnySelected()) return;
+            ButtonPtr button = ButtonForSelection();
+            ShowShapes(button, 0);
+            hideButtons.push_back(button);
+            ClearSelected();
+            break;
+        }
+        case 2:
+            if (hideButtons.empty()) return;
+            ShowShapes(hideButtons.back(), 1);
+            hideButtons.pop_back();
+            break;
+        case 3:
+            for (const ButtonPtr& button : hideButtons) ShowShapes(button, 1);
+            hideButtons.clear();
+            break;
+        case 4: {
+            // The members stay visible until the button's first click hides them.
+            if (!AnySelected()) return;
+            ButtonPtr button = ButtonForSelection();
+            PlaceInColumn(*button);
+            AddOther(button);
+            ClearSelected();
+            break;
+        }
+        default:
+            break;
     }
 }
 

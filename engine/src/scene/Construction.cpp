@@ -21,56 +21,56 @@ LabelPtr MakeLabel(const PointPtr& point, const char* text) {
 void Container::ConstructPoint(int kind) {
     PointPtr point;
     switch (kind) {
-    case 2: {
-        if (selectedLines.empty()) return;
-        boost::shared_ptr<PointOL> p(new PointOL);
-        p->line = selectedLines.front();
-        p->t = 0.5f;
-        point = p;
-        break;
-    }
-    case 3: {
-        if (selectedPoints.empty() || selectedLines.empty()) return;
-        boost::shared_ptr<PointPNV> p(new PointPNV);
-        p->base = selectedPoints.front();
-        for (const CLinePtr& line : selectedLines) p->pairs.push_back({line, 1.0f});
-        point = p;
-        break;
-    }
-    case 4: {
-        if (selectedPoints.empty() || selectedLines.size() < 2) return;
-        boost::shared_ptr<PointPVV> p(new PointPVV);
-        p->base = selectedPoints.front();
-        p->line1 = selectedLines.front();
-        p->line2 = *std::next(selectedLines.begin());
-        point = p;
-        break;
-    }
-    case 5: {
-        if (selectedPoints.empty()) return;
-        boost::shared_ptr<PointNP> p(new PointNP);
-        for (const PointPtr& parent : selectedPoints) p->pairs.push_back({parent, 1.0f});
-        point = p;
-        break;
-    }
-    case 6: {
-        if (selectedLines.empty() || selectedFaces.empty()) return;
-        boost::shared_ptr<PointLF> p(new PointLF);
-        p->line = selectedLines.front();
-        p->face = selectedFaces.front();
-        point = p;
-        break;
-    }
-    case 7: {
-        if (selectedLines.size() < 2) return;
-        boost::shared_ptr<PointLL> p(new PointLL);
-        p->line1 = selectedLines.front();
-        p->line2 = *std::next(selectedLines.begin());
-        point = p;
-        break;
-    }
-    default:
-        return;
+        case 2: {
+            if (selectedLines.empty()) return;
+            boost::shared_ptr<PointOL> p(new PointOL);
+            p->line = selectedLines.front();
+            p->t = 0.5f;
+            point = p;
+            break;
+        }
+        case 3: {
+            if (selectedPoints.empty() || selectedLines.empty()) return;
+            boost::shared_ptr<PointPNV> p(new PointPNV);
+            p->base = selectedPoints.front();
+            for (const CLinePtr& line : selectedLines) p->pairs.push_back({line, 1.0f});
+            point = p;
+            break;
+        }
+        case 4: {
+            if (selectedPoints.empty() || selectedLines.size() < 2) return;
+            boost::shared_ptr<PointPVV> p(new PointPVV);
+            p->base = selectedPoints.front();
+            p->line1 = selectedLines.front();
+            p->line2 = *std::next(selectedLines.begin());
+            point = p;
+            break;
+        }
+        case 5: {
+            if (selectedPoints.empty()) return;
+            boost::shared_ptr<PointNP> p(new PointNP);
+            for (const PointPtr& parent : selectedPoints) p->pairs.push_back({parent, 1.0f});
+            point = p;
+            break;
+        }
+        case 6: {
+            if (selectedLines.empty() || selectedFaces.empty()) return;
+            boost::shared_ptr<PointLF> p(new PointLF);
+            p->line = selectedLines.front();
+            p->face = selectedFaces.front();
+            point = p;
+            break;
+        }
+        case 7: {
+            if (selectedLines.size() < 2) return;
+            boost::shared_ptr<PointLL> p(new PointLL);
+            p->line1 = selectedLines.front();
+            p->line2 = *std::next(selectedLines.begin());
+            point = p;
+            break;
+        }
+        default:
+            return;
     }
     AddPoint(point);
 }

@@ -114,7 +114,7 @@ public:
     boost::shared_ptr<Button> buttonKind;
     boost::shared_ptr<Label> labelKind;
 
-    int azimuth = 195;    // view angle indices of the current view
+    int azimuth = 195;  // view angle indices of the current view
     int elevation = 183;
     DDC* drawContext = nullptr;  // the engine's drawing context, not owned, not used here
     CCoordinatePtr coordinateFrame;

@@ -94,11 +94,14 @@ int Container::OnClick(Point3D& p) {
         const int hit = polyhedron->HitTest(p, selectionType);
         const ShapePtr& part = polyhedron->pickedPart;
         if (hit == 1) {
-            if (PointPtr vertex = boost::dynamic_pointer_cast<Point>(part)) return PickPoint(vertex);
+            if (PointPtr vertex = boost::dynamic_pointer_cast<Point>(part))
+                return PickPoint(vertex);
         } else if (hit == 2) {
-            if (CLinePtr edge = boost::dynamic_pointer_cast<CLine>(part)) selectedLines.push_back(edge);
+            if (CLinePtr edge = boost::dynamic_pointer_cast<CLine>(part))
+                selectedLines.push_back(edge);
         } else if (hit == 3) {
-            if (FacePtr face = boost::dynamic_pointer_cast<Face>(part)) selectedFaces.push_back(face);
+            if (FacePtr face = boost::dynamic_pointer_cast<Face>(part))
+                selectedFaces.push_back(face);
         } else if (hit == 4) {
             if (!Contains(selectedPolyhedra, polyhedron)) selectedPolyhedra.push_back(polyhedron);
             return 4;
@@ -117,7 +120,8 @@ int Container::OnClick(Point3D& p) {
                 selectedLines.push_back(segment);
             }
         } else if (hit == 3) {
-            if (FacePtr face = boost::dynamic_pointer_cast<Face>(part)) selectedFaces.push_back(face);
+            if (FacePtr face = boost::dynamic_pointer_cast<Face>(part))
+                selectedFaces.push_back(face);
         } else if (hit == 4) {
             if (!Contains(selectedOthers, other)) selectedOthers.push_back(other);
             return 4;

@@ -41,8 +41,8 @@ void Container::BuildTreeList() {
     AppendRecords(others, "Other");
 }
 
-int Container::GetNextNode(int& level, std::string& tag, std::string& name, int& selected,
-                           int next, int rebuild) {
+int Container::GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
+                           int rebuild) {
     std::vector<TreeRecord>& list = TreeList();
     std::size_t& cursor = TreeCursor();
     if (next == 0) {

@@ -165,7 +165,7 @@ TEST_F(CommandsTest, DeleteLeavesTheSegmentUsingItsEnd) {
     SceneDC dc;
     scene.DrawScene(dc, 0);
     EXPECT_EQ(dc.calls.front(), "circle 0 1 0 #0");  // only b is drawn as a point
-    EXPECT_EQ(dc.calls.at(1), "move 0 0 0");        // the segment still starts at a
+    EXPECT_EQ(dc.calls.at(1), "move 0 0 0");         // the segment still starts at a
 }
 
 TEST_F(CommandsTest, SetColorColoursTheSelectionAndClearsIt) {

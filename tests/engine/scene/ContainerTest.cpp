@@ -117,13 +117,13 @@ TEST_F(ContainerTest, HiddenLinePassPairsEveryShapeWithFacesThenSolids) {
     scene.polyhedra.push_back(PolyhedronPtr(new SpyPolyhedron("P2")));
     scene.others.push_back(ShapePtr(new SpyShape("O")));
     EXPECT_EQ(scene.RemoveHiddenLines(), 1);
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "L:by F1", "L:by F2", "L:by P1", "L:by P2",     // segments
-                          "F1:by F2", "F1:by P1", "F1:by P2",             // faces, never
-                          "F2:by F1", "F2:by P1", "F2:by P2",             //   by themselves
-                          "P1:by F1", "P1:by F2", "P1:by P2",             // solids
-                          "P2:by F1", "P2:by F2", "P2:by P1",             //
-                          "O:by F1", "O:by F2", "O:by P1", "O:by P2"}));  // others
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"L:by F1",  "L:by F2",  "L:by P1",  "L:by P2",  // segments
+                                        "F1:by F2", "F1:by P1", "F1:by P2",  // faces, never
+                                        "F2:by F1", "F2:by P1", "F2:by P2",  //   by themselves
+                                        "P1:by F1", "P1:by F2", "P1:by P2",  // solids
+                                        "P2:by F1", "P2:by F2", "P2:by P1",  //
+                                        "O:by F1",  "O:by F2",  "O:by P1",  "O:by P2"}));  // others
 
     events.clear();
     scene.faces.clear();

@@ -64,8 +64,10 @@ TEST_F(LabelButtonTest, AutomaticColumnStacksButtons) {
     a.Place(-1, -1, -1, -1);
     b.Place(-1, -1, -1, -1);
     fixed.Place(100, 10, 30, 15);
-    EXPECT_EQ((std::vector<int>{a.left, a.top, a.right, a.bottom}), (std::vector<int>{5, 5, 45, 25}));
-    EXPECT_EQ((std::vector<int>{b.left, b.top, b.right, b.bottom}), (std::vector<int>{5, 29, 45, 49}));
+    EXPECT_EQ((std::vector<int>{a.left, a.top, a.right, a.bottom}),
+              (std::vector<int>{5, 5, 45, 25}));
+    EXPECT_EQ((std::vector<int>{b.left, b.top, b.right, b.bottom}),
+              (std::vector<int>{5, 29, 45, 49}));
     EXPECT_EQ((std::vector<int>{fixed.left, fixed.top, fixed.right, fixed.bottom}),
               (std::vector<int>{100, 10, 130, 25}));
     EXPECT_EQ(nextButtonTop, 53);
@@ -76,8 +78,8 @@ TEST_F(LabelButtonTest, ClickSwitchesOnlyStrictlyInside) {
     button.Place(100, 100, 40, 20);  // pixels 100..140 x 100..120
     struct Case {
         int x, y, hit;
-    } cases[] = {{100, 110, 0}, {101, 110, 1}, {139, 119, 1}, {140, 110, 0}, {120, 100, 0},
-                 {120, 120, 0}, {99, 110, 0}};
+    } cases[] = {{100, 110, 0}, {101, 110, 1}, {139, 119, 1}, {140, 110, 0},
+                 {120, 100, 0}, {120, 120, 0}, {99, 110, 0}};
     for (const Case& c : cases) {
         const int before = button.on;
         EXPECT_EQ(button.HitTest(AtPixel(c.x, c.y), 2), c.hit) << c.x << "," << c.y;

@@ -14,7 +14,7 @@ TEST_F(PickingTest, ClickOnSelectedObjectOnlyDeselectsIt) {
     EXPECT_EQ(Click(0.02f, 0), 1);   // picks the earlier point
     EXPECT_EQ(Raw(scene.selectedPoints), (std::vector<Shape*>{selected.get()}));
     EXPECT_EQ(scene.currentPoint, selected);
-    EXPECT_EQ(Click(0.02f, 0), 1);   // the deselect pass wins over the other point
+    EXPECT_EQ(Click(0.02f, 0), 1);  // the deselect pass wins over the other point
     EXPECT_TRUE(scene.selectedPoints.empty());
     EXPECT_FALSE(selected->selected);
     EXPECT_FALSE(other->selected);
