@@ -25,7 +25,7 @@ public:
     // style 0 solid, anything else dashed (4 pixels on, 3 off). Writes only
     // between BeginFrame and EndFrame. Returns 1.
     virtual int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) = 0;
-    // Closes the back buffer; 0 on success.
+    // Closes the back buffer; 0 on success (non-zero when no frame was open).
     virtual int EndFrame() = 0;
     // Shows the finished frame in the window and keeps it as the front image; 0 on success.
     virtual int Present() = 0;
@@ -39,6 +39,9 @@ public:
     virtual void SetGdiObject(void* handle) = 0;
     // The last presented frame as 32-bit 0x00RRGGBB pixels, rows `pitch` bytes
     // apart; null before the first Present.
+    // The top byte is as written: lines and Clear store the colour value raw
+    // (0 for the engine's 0x00RRGGBB colours, 0xFF for 0xFFFFFFFF white), text
+    // and ellipses store 0xFF. Compare the low 24 bits.
     virtual const unsigned char* FrontPixels(int& width, int& height, int& pitch) const = 0;
 };
 
