@@ -2,6 +2,7 @@
 #include "scene/Container.h"
 
 #include "scene/ListMembership.h"
+#include "scene/OccluderIndex.h"
 
 namespace {
 
@@ -43,9 +44,11 @@ void Container::ResetHiddenParts() {
 
 int Container::RemoveHiddenLines() {
     // Faces and solids are the only occluders; a shape is never its own occluder.
-    for (const auto& line : lines) {
-        OccludeByAll(*line, faces);
-        OccludeByAll(*line, polyhedra);
+    // Segments are by far the most numerous, so they meet only the occluders
+    // whose boxes can overlap theirs.
+    if (!lines.empty()) {
+        const OccluderIndex occluders(faces, polyhedra);
+        for (const auto& line : lines) occluders.OccludeLine(*line);
     }
     for (const auto& face : faces) {
         OccludeByAll(*face, faces);

@@ -110,11 +110,22 @@ TEST_F(ContainerTest, FramePassesVisitShapesInOrder) {
 
 TEST_F(ContainerTest, HiddenLinePassPairsEveryShapeWithFacesThenSolids) {
     events.clear();
-    scene.lines.push_back(CLinePtr(new SpyLine("L")));
+    // Every box overlaps every other, so a segment meets each occluder.
+    const auto overlapping = [](Shape& shape) {
+        shape.boundsMin = Point3D(-1, -1, -1);
+        shape.boundsMax = Point3D(1, 1, 1);
+        return &shape;
+    };
+    CLinePtr line(new SpyLine("L"));
+    line->boxMin = Point3D(0, 0, 0);
+    line->boxMax = Point3D(0.5f, 0.5f, 0.5f);
+    scene.lines.push_back(line);
     scene.faces.push_back(FacePtr(new SpyFace("F1")));
     scene.faces.push_back(FacePtr(new SpyFace("F2")));
     scene.polyhedra.push_back(PolyhedronPtr(new SpyPolyhedron("P1")));
     scene.polyhedra.push_back(PolyhedronPtr(new SpyPolyhedron("P2")));
+    for (const auto& f : scene.faces) overlapping(*f);
+    for (const auto& p : scene.polyhedra) overlapping(*p);
     scene.others.push_back(ShapePtr(new SpyShape("O")));
     EXPECT_EQ(scene.RemoveHiddenLines(), 1);
     EXPECT_EQ(events,
@@ -124,6 +135,14 @@ TEST_F(ContainerTest, HiddenLinePassPairsEveryShapeWithFacesThenSolids) {
                                         "P1:by F1", "P1:by F2", "P1:by P2",  // solids
                                         "P2:by F1", "P2:by F2", "P2:by P1",  //
                                         "O:by F1",  "O:by F2",  "O:by P1",  "O:by P2"}));  // others
+
+    // An occluder whose box lies apart from the segment's (it could never pass
+    // the segment's own box test) is not asked about that segment.
+    events.clear();
+    scene.faces.front()->boundsMin = Point3D(-1, 2, -1);
+    scene.faces.front()->boundsMax = Point3D(1, 3, 1);
+    scene.RemoveHiddenLines();
+    EXPECT_EQ(events.front(), "L:by F2");
 
     events.clear();
     scene.faces.clear();
