@@ -10,6 +10,8 @@
 class Polyhedron : public Shape {
 public:
     Polyhedron();
+    // Frees the faces and edges, which hold each other.
+    ~Polyhedron() override;
 
     // Whether p + t*d + u*(1, 0, 0) lies on or behind every face but the two skipped.
     virtual bool IsInside(const Face* skip1, const Face* skip2, Point3D p, Point3D d, float t,
@@ -44,6 +46,18 @@ public:
     std::list<CLinePtr> edges;
     std::list<FacePtr> faces;
     ConPointMore centroid;
+
+private:
+    // The incremental hull over all vertices; returns the base face made from
+    // the first three (null with fewer than three vertices).
+    FacePtr BuildIncrementally();
+    // Names the two faces of every edge that two faces now share and that
+    // `edges` does not list yet, in the order of the face pairs.
+    void LinkSharedEdges();
+    // Empties `faces` and `edges` after unlinking each face's own edges from
+    // their faces: a face owns its edges and a linked edge names its faces, so
+    // without this the discarded parts would keep each other alive.
+    void ReleaseParts();
 };
 
 using PolyhedronPtr = boost::shared_ptr<Polyhedron>;

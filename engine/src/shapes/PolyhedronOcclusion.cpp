@@ -1,0 +1,155 @@
+// The convex solid as an occluder: which parameter range of a segment lies behind it.
+//
+// A point of the segment is hidden when its ray toward the viewer, the point
+// plus u*(1, 0, 0) for u >= 0, passes through the solid. Those points form one
+// interval of the segment. Its ends are among: the segment's ends, the points
+// where the segment pierces a face inside the solid, and the points whose rays
+// graze an edge of the solid; every such candidate widens [tmin, tmax].
+//
+// Segments very often lie on the solid's surface (its own edges, segments
+// between its vertices, axes along its edges), so every sign test carries a
+// tolerance consistent with the plane tests (1e-4 as a distance); exact
+// arithmetic is what those tolerances stand in for. A segment lying in a front
+// face is visible even where it also lies in a back face (along a silhouette edge).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "shapes/PlaneMath.h"
+#include "shapes/Polyhedron.h"
+
+using planemath::Dot4;
+using planemath::ToVec;
+using planemath::Vec;
+
+namespace {
+
+constexpr std::size_t noFace = std::size_t(-1);
+
+// One face's plane and its values for the segment under test.
+struct FacePlane {
+    Face* face;
+    Vec plane;
+    double normalLength;
+    double onPlane;  // the plane tolerance in plane-value units
+    double s;        // value at A
+    double sB;       // value at B
+    double k;        // change along B - A
+    double a;        // x of the normal: how the value changes toward the viewer
+};
+
+FacePlane PlaneOf(Face& face) {
+    const double n = planemath::NormalLength(face.plane);
+    return {&face, ToVec(face.plane), n, planemath::onPlaneDistance * n, 0.0, 0.0,
+            0.0,   face.plane.x};
+}
+
+// On or behind every face but the two skipped, within the plane tolerance.
+bool Inside(const std::vector<FacePlane>& planes, std::size_t skip1, std::size_t skip2,
+            const Vec& q) {
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        if (i != skip1 && i != skip2 && Dot4(planes[i].plane, q) > planes[i].onPlane) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Polyhedron::IsInside(const Face* skip1, const Face* skip2, Point3D p, Point3D d, float t,
+                          float u) {
+    const Vec q = ToVec(p) + double(t) * ToVec(d) + Vec{double(u), 0.0, 0.0, 0.0};
+    for (const FacePtr& f : faces) {
+        if (f.get() == skip1 || f.get() == skip2) continue;
+        if (Dot4(ToVec(f->plane), q) > PlaneOf(*f).onPlane) return false;
+    }
+    return true;
+}
+
+int Polyhedron::OccludeLine(CLine& line) {
+    if (!visible || !line.visible || !line.a || !line.b) return 0;
+    const Point3D pa = line.a->GetPosition();
+    const Point3D pb = line.b->GetPosition();
+    const Vec A = ToVec(pa), B = ToVec(pb), d = B - A;
+    const Vec X{1.0, 0.0, 0.0, 0.0};
+    const double length = planemath::Length3(d);
+    const double tTolerance = length > 0.0 ? planemath::onPlaneDistance / length : 0.0;
+    const auto hide = [&line](double lo, double hi) {
+        line.HideInterval(float(lo), float(hi));
+        return 1;
+    };
+
+    static thread_local std::vector<FacePlane> planes;
+    planes.clear();
+    for (const FacePtr& f : faces) {
+        FacePlane fp = PlaneOf(*f);
+        fp.s = Dot4(fp.plane, A);
+        fp.sB = Dot4(fp.plane, B);
+        fp.k = Dot4(fp.plane, d);
+        planes.push_back(fp);
+    }
+
+    // The segment lies in a face: visible in a front face, else hidden in a back face.
+    bool inBackFace = false;
+    for (const FacePlane& fp : planes) {
+        if (!(std::fabs(fp.s) < fp.onPlane && std::fabs(fp.sB) < fp.onPlane)) continue;
+        fp.face->ComputeEdgePlanes();
+        if (!fp.face->Contains(pa) || !fp.face->Contains(pb)) continue;
+        const double edgeOn = planemath::parallelCosine * fp.normalLength;
+        if (fp.face->facing > edgeOn) return 0;
+        if (fp.face->facing < -edgeOn) inBackFace = true;
+    }
+    if (inBackFace) return hide(0.0, 1.0);
+
+    double tmin = 1.0, tmax = 0.0;
+    bool startHidden = false, endHidden = false;
+    const bool mayPierce = line.boxMax.x > boundsMin.x;
+    const auto widen = [&](double t) {
+        tmin = std::min(tmin, t);
+        tmax = std::max(tmax, t);
+    };
+    const auto onSegment = [&](double t) { return t >= -tTolerance && t <= 1.0 + tTolerance; };
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const FacePlane& fi = planes[i];
+        const double edgeOn = planemath::parallelCosine * fi.normalLength;
+        // Wholly on or in front of a face that does not face away: no ray enters the solid.
+        if (fi.s >= -fi.onPlane && fi.sB >= -fi.onPlane && fi.a >= -edgeOn) return 0;
+
+        // Where the rays from A and from B meet this face's plane, inside the solid.
+        if (std::fabs(fi.a) > edgeOn) {
+            double u = -fi.s / fi.a;
+            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, A + u * X)) {
+                tmin = 0.0;
+                startHidden = true;
+            }
+            u = -fi.sB / fi.a;
+            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, B + u * X)) {
+                tmax = 1.0;
+                endHidden = true;
+            }
+        }
+        if (startHidden && endHidden) return hide(tmin, tmax);
+
+        // The segment pierces this face inside the solid.
+        if (mayPierce && std::fabs(fi.k) > fi.onPlane) {
+            const double t = -fi.s / fi.k;
+            if (onSegment(t)) {
+                const double tc = std::clamp(t, 0.0, 1.0);
+                if (Inside(planes, i, noFace, A + tc * d)) widen(tc);
+            }
+        }
+
+        // The ray from the segment point grazes the edge where faces i and j meet.
+        for (std::size_t j = i + 1; j < planes.size(); ++j) {
+            const FacePlane& fj = planes[j];
+            const double det = fj.a * fi.k - fj.k * fi.a;
+            if (!(std::fabs(det) >
+                  planemath::parallelCosine * fi.normalLength * fj.normalLength * length))
+                continue;
+            const double t = -(fj.a * fi.s - fj.s * fi.a) / det;
+            const double u = -(fj.s * fi.k - fj.k * fi.s) / det;
+            if (u < -planemath::onPlaneDistance || !onSegment(t)) continue;
+            const double tc = std::clamp(t, 0.0, 1.0);
+            if (Inside(planes, i, j, A + tc * d + u * X)) widen(tc);
+        }
+    }
+    return tmax > tmin ? hide(tmin, tmax) : 0;
+}
