@@ -3,6 +3,7 @@
 #include "shapes/Face.h"
 
 #include <algorithm>
+#include <boost/make_shared.hpp>
 #include <cmath>
 #include <vector>
 
@@ -59,10 +60,12 @@ void Face::Build() {
 
     // Increasing angle from e1 toward e2 over the full turn: the upper half
     // (s >= 0) by decreasing cosine, then the lower half by increasing cosine.
+    // Equal angles keep the order in which the vertices were added.
     struct Keyed {
         bool lower;
         float order;
-        PointPtr vertex;
+        std::size_t added;
+        const PointPtr* vertex;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(vertices.size());
@@ -71,16 +74,17 @@ void Face::Build() {
         const float cosine = FiniteOrZero(Dot(q, e1));
         const float sine = FiniteOrZero(Dot(q, e2));
         const bool lower = sine < 0.0f;
-        keyed.push_back({lower, lower ? cosine : -cosine, v});
+        keyed.push_back({lower, lower ? cosine : -cosine, keyed.size(), &v});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
         if (l.lower != r.lower) return !l.lower;
-        return l.order < r.order;
+        if (l.order != r.order) return l.order < r.order;
+        return l.added < r.added;
     });
 
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        CLinePtr edge(new CLine);
-        edge->SetEnds(keyed[i].vertex, keyed[(i + 1) % keyed.size()].vertex);
+        CLinePtr edge = boost::make_shared<CLine>();
+        edge->SetEnds(*keyed[i].vertex, *keyed[(i + 1) % keyed.size()].vertex);
         edges.push_back(edge);
     }
     ComputeEdgePlanes();

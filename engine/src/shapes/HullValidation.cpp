@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "shapes/PlaneMath.h"
@@ -18,46 +17,56 @@ using Ends = std::pair<const Point*, const Point*>;
 
 Ends EndsOf(const Point* p, const Point* q) { return p < q ? Ends{p, q} : Ends{q, p}; }
 
-// Distance of p in front of the plane (negative behind); NaN for a plane without a normal.
-double Distance(const Point3D& plane, const Point3D& p) {
-    return planemath::Dot4(ToVec(plane), ToVec(p)) / planemath::NormalLength(plane);
+// A side of a face, as its ends and the face.
+using FaceSide = std::pair<Ends, const Face*>;
+
+// The plane scaled to a unit normal, so that its value is a distance; false
+// for a plane without a usable normal.
+bool UnitPlane(const Point3D& plane, Vec& unit) {
+    const double length = planemath::NormalLength(plane);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(plane.w)) return false;
+    unit = (1.0 / length) * ToVec(plane);
+    return true;
 }
 
 // The normal comes from the first three vertices; it must not be a rounding
 // remainder of three nearly collinear points.
 bool HasUsableNormal(const Face& face) {
-    const double length = planemath::NormalLength(face.plane);
-    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(face.plane.w)) return false;
     auto it = face.vertices.begin();
     const Vec p0 = ToVec((*it++)->GetPosition());
     const Vec p1 = ToVec((*it++)->GetPosition());
     const Vec p2 = ToVec((*it)->GetPosition());
-    return length > 1e-5 * planemath::Length3(p1 - p0) * planemath::Length3(p2 - p0);
+    return planemath::NormalLength(face.plane) >
+           1e-5 * planemath::Length3(p1 - p0) * planemath::Length3(p2 - p0);
 }
 
-bool IsSoundFace(const Face& face, double tolerance, std::vector<Ends>& sides) {
+// Distinct vertices within the tolerance of the plane, and an outline that
+// starts one side at every vertex and ends it at another vertex of the face.
+bool IsSoundFace(const Face& face, const Vec& unit, double tolerance,
+                 std::vector<FaceSide>& sides) {
     if (face.vertices.size() < 3 || face.edges.size() != face.vertices.size()) return false;
-    std::set<const Point*> own;
-    for (const PointPtr& v : face.vertices)
-        if (!v || !own.insert(v.get()).second) return false;
-    if (!HasUsableNormal(face)) return false;
-    for (const PointPtr& v : face.vertices)
-        if (!(std::fabs(Distance(face.plane, v->GetPosition())) <= tolerance)) return false;
-    // The outline visits every vertex once: each is the start of exactly one side.
-    std::set<const Point*> starts;
-    for (const CLinePtr& e : face.edges) {
-        if (!e->a || !e->b || e->a == e->b) return false;
-        if (!own.count(e->a.get()) || !own.count(e->b.get())) return false;
-        if (!starts.insert(e->a.get()).second) return false;
-        if (!(Length(e->b->GetPosition() - e->a->GetPosition()) > 0.0f)) return false;
-        sides.push_back(EndsOf(e->a.get(), e->b.get()));
+    std::vector<const Point*> own;
+    for (const PointPtr& v : face.vertices) {
+        if (!v) return false;
+        own.push_back(v.get());
+        if (!(std::fabs(planemath::Dot4(unit, ToVec(v->GetPosition()))) <= tolerance)) return false;
     }
-    return true;
-}
-
-bool HoldsVertex(const Face& face, const Point* p) {
-    return std::any_of(face.vertices.begin(), face.vertices.end(),
-                       [p](const PointPtr& v) { return v.get() == p; });
+    std::sort(own.begin(), own.end());
+    if (std::adjacent_find(own.begin(), own.end()) != own.end()) return false;
+    if (!HasUsableNormal(face)) return false;
+    const auto holds = [&own](const Point* p) {
+        return std::binary_search(own.begin(), own.end(), p);
+    };
+    std::vector<const Point*> starts;
+    for (const CLinePtr& e : face.edges) {
+        if (!e->a || !e->b || e->a == e->b || !holds(e->a.get()) || !holds(e->b.get()))
+            return false;
+        if (!(Length(e->b->GetPosition() - e->a->GetPosition()) > 0.0f)) return false;
+        starts.push_back(e->a.get());
+        sides.push_back({EndsOf(e->a.get(), e->b.get()), &face});
+    }
+    std::sort(starts.begin(), starts.end());
+    return std::adjacent_find(starts.begin(), starts.end()) == starts.end();
 }
 
 }  // namespace
@@ -65,43 +74,57 @@ bool HoldsVertex(const Face& face, const Point* p) {
 bool IsSoundHull(const std::list<PointPtr>& points, const std::list<FacePtr>& faces,
                  const std::list<CLinePtr>& edges, double tolerance) {
     if (faces.empty()) return false;
-    std::set<const Face*> listedFaces;
-    std::set<std::pair<Ends, const Face*>> faceSides;
-    std::set<const Point*> used;
+    std::vector<const Face*> listedFaces;
+    std::vector<Vec> planes;
+    std::vector<FaceSide> sides;
+    std::vector<const Point*> used;
     for (const FacePtr& f : faces) {
-        if (!f || !listedFaces.insert(f.get()).second) return false;
-        std::vector<Ends> sides;
-        if (!IsSoundFace(*f, tolerance, sides)) return false;
-        for (const Ends& s : sides)
-            if (!faceSides.insert({s, f.get()}).second) return false;
-        for (const PointPtr& v : f->vertices) used.insert(v.get());
+        Vec unit;
+        if (!f || !UnitPlane(f->plane, unit) || !IsSoundFace(*f, unit, tolerance, sides))
+            return false;
+        listedFaces.push_back(f.get());
+        planes.push_back(unit);
+        for (const PointPtr& v : f->vertices) used.push_back(v.get());
     }
+    std::sort(listedFaces.begin(), listedFaces.end());
+    if (std::adjacent_find(listedFaces.begin(), listedFaces.end()) != listedFaces.end())
+        return false;
+    std::sort(sides.begin(), sides.end());
+    if (std::adjacent_find(sides.begin(), sides.end()) != sides.end()) return false;
 
     // Every edge is a side of both faces it names, and no side is listed twice.
-    std::set<Ends> listedEdges;
+    std::vector<Ends> listedEdges;
     for (const CLinePtr& e : edges) {
         if (!e || !e->a || !e->b || !e->face1 || !e->face2 || e->face1 == e->face2) return false;
-        if (!listedFaces.count(e->face1.get()) || !listedFaces.count(e->face2.get())) return false;
         const Ends ends = EndsOf(e->a.get(), e->b.get());
-        if (!listedEdges.insert(ends).second) return false;
         for (const FacePtr& f : {e->face1, e->face2}) {
-            if (!HoldsVertex(*f, e->a.get()) || !HoldsVertex(*f, e->b.get())) return false;
-            if (!faceSides.count({ends, f.get()})) return false;
+            if (!std::binary_search(listedFaces.begin(), listedFaces.end(), f.get())) return false;
+            if (!std::binary_search(sides.begin(), sides.end(), FaceSide{ends, f.get()}))
+                return false;
         }
+        listedEdges.push_back(ends);
     }
+    std::sort(listedEdges.begin(), listedEdges.end());
+    if (std::adjacent_find(listedEdges.begin(), listedEdges.end()) != listedEdges.end())
+        return false;
     // Closed: every side of every face is one of those edges, shared by exactly two faces.
-    if (faceSides.size() != 2 * edges.size()) return false;
-    const long v = long(used.size()), e = long(edges.size()), f = long(faces.size());
-    if (v - e + f != 2) return false;
+    if (sides.size() != 2 * edges.size()) return false;
+    std::sort(used.begin(), used.end());
+    const long v = long(std::unique(used.begin(), used.end()) - used.begin());
+    if (v - long(edges.size()) + long(faces.size()) != 2) return false;
 
-    for (const FacePtr& face : faces)
-        for (const PointPtr& p : points)
-            if (!(Distance(face->plane, p->GetPosition()) <= tolerance)) return false;
+    for (const PointPtr& p : points) {
+        const Vec q = ToVec(p->GetPosition());
+        for (const Vec& plane : planes)
+            if (!(planemath::Dot4(plane, q) <= tolerance)) return false;
+    }
     return true;
 }
 
 bool AllNearPlane(const std::list<PointPtr>& points, const Point3D& plane, double tolerance) {
+    Vec unit;
+    if (!UnitPlane(plane, unit)) return false;
     return std::all_of(points.begin(), points.end(), [&](const PointPtr& p) {
-        return std::fabs(Distance(plane, p->GetPosition())) <= tolerance;
+        return std::fabs(planemath::Dot4(unit, ToVec(p->GetPosition()))) <= tolerance;
     });
 }

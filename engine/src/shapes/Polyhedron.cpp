@@ -83,7 +83,8 @@ void Polyhedron::ComputePlane() {
     const planemath::Vec c = planemath::ToVec(centroid.GetPosition());
     for (const FacePtr& f : faces) {
         f->ComputePlane();
-        // Outward: the centroid lies on the negative side.
+        // Outward: the centroid lies on the negative side (a plane through it
+        // keeps the face's own orientation).
         if (planemath::Dot4(planemath::ToVec(f->plane), c) > 0.0) f->plane = -f->plane;
         f->facing = f->plane.x;
     }

@@ -7,6 +7,8 @@
 
 #include "shapes/Face.h"
 
+class HullLinks;
+
 class Polyhedron : public Shape {
 public:
     Polyhedron();
@@ -51,9 +53,22 @@ private:
     // The incremental hull over all vertices; returns the base face made from
     // the first three (null with fewer than three vertices).
     FacePtr BuildIncrementally();
+    // AddPointToHull, keeping `links` in step with every change it makes.
+    void AddPoint(const PointPtr& point, float tolerance, HullLinks& links);
     // Names the two faces of every edge that two faces now share and that
     // `edges` does not list yet, in the order of the face pairs.
-    void LinkSharedEdges();
+    void LinkSharedEdges(HullLinks& links);
+    // The centroid of the points Build has taken so far, summed in double.
+    struct RunningCentroid {
+        double x = 0.0, y = 0.0, z = 0.0;
+        int count = 0;
+        double largest = 0.0;  // the largest coordinate size taken
+        void Add(const Point3D& p);
+    };
+    // ComputePlane while Build runs, when nothing moves: each face's own plane
+    // is what its last computation gave, so only its orientation is redone,
+    // and `estimate` decides it wherever rounding cannot matter.
+    void OrientFacesWhileBuilding(const RunningCentroid& estimate);
     // Empties `faces` and `edges` after unlinking each face's own edges from
     // their faces: a face owns its edges and a linked edge names its faces, so
     // without this the discarded parts would keep each other alive.

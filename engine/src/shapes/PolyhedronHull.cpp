@@ -1,9 +1,12 @@
 // The incremental convex hull of a polyhedron: the base face, the pyramid step,
 // adding one point to a spatial hull and linking the edges faces share.
 #include <algorithm>
+#include <boost/make_shared.hpp>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "shapes/HullLinks.h"
 #include "shapes/PlaneMath.h"
 #include "shapes/Polyhedron.h"
 
@@ -15,55 +18,6 @@ double PlaneValue(const Point3D& plane, const Point3D& p) {
     return planemath::Dot4(planemath::ToVec(plane), planemath::ToVec(p));
 }
 
-// An unordered pair of objects (two end points or two faces) as a sortable key.
-struct Key {
-    const void* first;
-    const void* second;
-    bool operator<(const Key& o) const {
-        return first != o.first ? first < o.first : second < o.second;
-    }
-    bool operator==(const Key& o) const { return first == o.first && second == o.second; }
-};
-
-Key MakeKey(const void* p, const void* q) { return p < q ? Key{p, q} : Key{q, p}; }
-bool HasEnds(const CLine& e) { return e.a && e.b; }
-bool HasFaces(const CLine& e) { return e.face1 && e.face2; }
-Key EndsKey(const CLine& e) { return MakeKey(e.a.get(), e.b.get()); }
-Key FacesKey(const CLine& e) { return MakeKey(e.face1.get(), e.face2.get()); }
-
-// Keys with the position of the face that owns them; sorted once, with the few
-// entries added later kept apart.
-class KeyIndex {
-public:
-    void Add(Key key, int face) { entries.push_back({key, face}); }
-    void Seal() {
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& l, const Entry& r) { return l.key < r.key; });
-        sealed = entries.size();
-    }
-    template <class Visit>
-    void ForEach(Key key, Visit visit) const {
-        auto lo = std::lower_bound(entries.begin(), entries.begin() + sealed, key,
-                                   [](const Entry& e, const Key& k) { return e.key < k; });
-        for (; lo != entries.begin() + sealed && lo->key == key; ++lo) visit(lo->face);
-        for (std::size_t i = sealed; i < entries.size(); ++i)
-            if (entries[i].key == key) visit(entries[i].face);
-    }
-    bool Contains(Key key) const {
-        bool found = false;
-        ForEach(key, [&found](int) { found = true; });
-        return found;
-    }
-
-private:
-    struct Entry {
-        Key key;
-        int face;
-    };
-    std::vector<Entry> entries;
-    std::size_t sealed = 0;
-};
-
 }  // namespace
 
 FacePtr Polyhedron::BuildIncrementally() {
@@ -72,24 +26,29 @@ FacePtr Polyhedron::BuildIncrementally() {
     centroid.points.clear();
     if (vertices.size() < 3) return FacePtr();
 
+    RunningCentroid estimate;
+    const auto take = [&](const PointPtr& q) {
+        centroid.points.push_back(q);
+        estimate.Add(q->GetPosition());
+    };
     auto next = vertices.begin();
-    FacePtr base(new Face);
+    FacePtr base = boost::make_shared<Face>();
     for (int i = 0; i < 3; ++i, ++next) {
         base->AddVertex(*next);
-        centroid.points.push_back(*next);
+        take(*next);
     }
     base->Build();
 
-    bool spatial = false;
+    std::optional<HullLinks> links;  // from the pyramid step on
     for (; next != vertices.end(); ++next) {
         const PointPtr& q = *next;
-        if (spatial) {
-            AddPointToHull(q, hullTolerance);
-            centroid.points.push_back(q);
-            ComputePlane();
+        if (links) {
+            AddPoint(q, hullTolerance, *links);
+            take(q);
+            OrientFacesWhileBuilding(estimate);
         } else if (std::fabs(PlaneValue(base->plane, q->GetPosition())) <= hullTolerance) {
             base->AddVertex(q);
-            centroid.points.push_back(q);
+            take(q);
             base->Build();
         } else {
             // The pyramid step: one side face over each edge of the base.
@@ -97,12 +56,12 @@ FacePtr Polyhedron::BuildIncrementally() {
             FacePtr previous;
             CLinePtr firstRise;
             for (const CLinePtr& edge : base->edges) {
-                FacePtr side(new Face);
+                FacePtr side = boost::make_shared<Face>();
                 side->AddVertex(edge->a);
                 side->AddVertex(edge->b);
                 side->AddVertex(q);
                 side->Build();
-                CLinePtr rise(new CLine);
+                CLinePtr rise = boost::make_shared<CLine>();
                 rise->SetEnds(edge->a, q);
                 rise->face2 = side;
                 if (previous) rise->face1 = previous;
@@ -115,12 +74,54 @@ FacePtr Polyhedron::BuildIncrementally() {
                 previous = side;
             }
             if (firstRise) firstRise->face1 = previous;
-            centroid.points.push_back(q);
-            ComputePlane();
-            spatial = true;
+            take(q);
+            OrientFacesWhileBuilding(estimate);
+            links.emplace(faces, edges);
         }
     }
     return base;
+}
+
+void Polyhedron::RunningCentroid::Add(const Point3D& p) {
+    x += p.x;
+    y += p.y;
+    z += p.z;
+    ++count;
+    largest =
+        std::max({largest, double(std::fabs(p.x)), double(std::fabs(p.y)), double(std::fabs(p.z))});
+}
+
+void Polyhedron::OrientFacesWhileBuilding(const RunningCentroid& estimate) {
+    const double n = estimate.count;
+    const planemath::Vec approximate{estimate.x / n, estimate.y / n, estimate.z / n, 1.0};
+    // The float centroid (a float sum in list order, scaled by 1/n) differs from
+    // the double one by at most (n + 1) rounding units of the largest
+    // coordinate in x, y and z, and by two units in w; twice that is kept clear.
+    const double unit = 6.0e-8;
+    const double offset = (n + 2.0) * unit * estimate.largest;
+    bool haveExact = false;
+    planemath::Vec exact;
+    for (const FacePtr& f : faces) {
+        // Face::ComputePlane turns its plane so that a >= 0, and the plane has
+        // stayed that or its negation since; with a = 0 the two cannot be told apart.
+        if (f->vertices.size() < 3 || f->plane.x == 0.0f)
+            f->ComputePlane();
+        else if (f->plane.x < 0.0f)
+            f->plane = -f->plane;
+        const planemath::Vec plane = planemath::ToVec(f->plane);
+        double value = planemath::Dot4(plane, approximate);
+        const double margin =
+            2.0 * ((std::fabs(plane.x) + std::fabs(plane.y) + std::fabs(plane.z)) * offset +
+                   std::fabs(plane.w) * 2.0 * unit);
+        if (!(std::fabs(value) > margin)) {
+            if (!haveExact) exact = planemath::ToVec(centroid.GetPosition());
+            haveExact = true;
+            value = planemath::Dot4(plane, exact);
+        }
+        // Outward, as ComputePlane turns it.
+        if (value > 0.0) f->plane = -f->plane;
+        f->facing = f->plane.x;
+    }
 }
 
 void Polyhedron::SetReferenceDistances(PointPtr point) {
@@ -129,10 +130,16 @@ void Polyhedron::SetReferenceDistances(PointPtr point) {
 }
 
 void Polyhedron::AddPointToHull(PointPtr point, float tolerance) {
+    HullLinks links(faces, edges);
+    AddPoint(point, tolerance, links);
+}
+
+void Polyhedron::AddPoint(const PointPtr& point, float tolerance, HullLinks& links) {
     SetReferenceDistances(point);
     std::vector<FacePtr> seeing;
     for (auto f = faces.begin(); f != faces.end();) {
         if ((*f)->referenceDistance > tolerance) {
+            links.Leave(**f);
             seeing.push_back(*f);
             f = faces.erase(f);
         } else {
@@ -141,10 +148,14 @@ void Polyhedron::AddPointToHull(PointPtr point, float tolerance) {
     }
     const Point3D q = point->GetPosition();
 
-    const auto extend = [&point](Face& f) {
+    const auto extend = [&](Face& f) {
+        links.DropSides(f);
         f.AddVertex(point);
         f.Build();
+        links.TakeSides(f);
     };
+    // Whether a face added on the horizon sees the point, which only rounding can make so.
+    bool addedSees = false;
     auto it = edges.begin();
     while (it != edges.end()) {
         CLine& e = **it;
@@ -161,25 +172,33 @@ void Polyhedron::AddPointToHull(PointPtr point, float tolerance) {
                 extend(*e.face1);
             else if (on2 && sees1)
                 extend(*e.face2);
-            edges.erase(it);
-            it = edges.begin();
+            links.Unlist(e);
+            it = edges.erase(it);
+            // The walk starts again at the first edge. Every edge before this
+            // one would be left as it is again: the distances it is judged by
+            // have not changed, and a face added on the horizon passes through
+            // the point, so it does not see it. Only if rounding made such a
+            // face see the point can a second look come out differently.
+            if (addedSees) it = edges.begin();
         } else if ((sees1 && r2 < -tolerance) || (sees2 && r1 < -tolerance)) {
             // A horizon edge: a new face joins it to the point.
-            FacePtr added(new Face);
+            FacePtr added = boost::make_shared<Face>();
             added->AddVertex(e.a);
             added->AddVertex(e.b);
             added->AddVertex(point);
             added->Build();
             // The new face passes through the point, so it does not see it.
             added->referenceDistance = float(PlaneValue(added->plane, q));
+            addedSees = addedSees || added->referenceDistance > tolerance;
             (sees1 ? e.face1 : e.face2) = added;
             faces.push_back(added);
+            links.Enter(added);
             ++it;
         } else {
             ++it;
         }
     }
-    LinkSharedEdges();
+    LinkSharedEdges(links);
     // The faces that saw the point are gone from the hull; they and the edges
     // still naming them would otherwise keep each other alive.
     for (const FacePtr& f : seeing) f->edges.clear();
@@ -197,69 +216,16 @@ bool Polyhedron::FindSharedEdge(Face& a, Face& b, CLinePtr& out) {
 
 // For every ordered pair of faces (a, b) in `faces` order: if a and b share an
 // edge (FindSharedEdge) that no edge of `edges` matches (SameEdge), that edge of
-// a joins `edges` naming a and b. Two edges can only match through the same two
-// end points or the same two faces, so instead of trying every pair this visits,
-// in the same order, only the faces that own an edge with one of a's keys.
-void Polyhedron::LinkSharedEdges() {
-    const std::vector<FacePtr> order(faces.begin(), faces.end());
-    KeyIndex byEnds, byFaces, listedEnds, listedFaces;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        for (const CLinePtr& e : order[i]->edges) {
-            if (HasEnds(*e)) byEnds.Add(EndsKey(*e), int(i));
-            if (HasFaces(*e)) byFaces.Add(FacesKey(*e), int(i));
-        }
-    }
-    bool everyListedHasEnds = true;
-    for (const CLinePtr& e : edges) {
-        everyListedHasEnds = everyListedHasEnds && HasEnds(*e);
-        if (HasEnds(*e)) listedEnds.Add(EndsKey(*e), 0);
-        if (HasFaces(*e)) listedFaces.Add(FacesKey(*e), 0);
-    }
-    byEnds.Seal();
-    byFaces.Seal();
-    listedEnds.Seal();
-    listedFaces.Seal();
-
-    const auto alreadyListed = [&](const CLine& e) {
-        if (everyListedHasEnds && HasEnds(e)) {
-            if (listedEnds.Contains(EndsKey(e))) return true;
-            if (!HasFaces(e) || !listedFaces.Contains(FacesKey(e))) return false;
-        }
-        for (const CLinePtr& listed : edges)
-            if (listed->SameEdge(e)) return true;
-        return false;
-    };
-    const auto partners = [&](const Face& a, int after) {
-        std::vector<int> found;
-        for (const CLinePtr& e : a.edges) {
-            const auto take = [&found, after](int face) {
-                if (face > after) found.push_back(face);
-            };
-            if (HasEnds(*e)) byEnds.ForEach(EndsKey(*e), take);
-            if (HasFaces(*e)) byFaces.ForEach(FacesKey(*e), take);
-        }
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return found;
-    };
-
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::vector<int> candidates = partners(*order[i], -1);
-        for (std::size_t k = 0; k < candidates.size(); ++k) {
-            const int j = candidates[k];
-            if (j == int(i)) continue;
-            CLinePtr e;
-            if (!FindSharedEdge(*order[i], *order[j], e) || alreadyListed(*e)) continue;
-            e->face1 = order[i];
-            e->face2 = order[j];
-            edges.push_back(e);
-            everyListedHasEnds = everyListedHasEnds && HasEnds(*e);
-            if (HasEnds(*e)) listedEnds.Add(EndsKey(*e), 0);
-            listedFaces.Add(FacesKey(*e), 0);
-            byFaces.Add(FacesKey(*e), int(i));
-            // a's keys changed: look again at the faces after b.
-            candidates = partners(*order[i], j);
-            k = std::size_t(-1);
-        }
+// a joins `edges` naming a and b. A pair whose shared sides are all listed
+// already adds nothing, so only the pairs sharing an open side are tried, in
+// the same order.
+void Polyhedron::LinkSharedEdges(HullLinks& links) {
+    for (const auto& [a, b] : links.OpenPairs()) {
+        CLinePtr e;
+        if (!FindSharedEdge(*a, *b, e) || links.IsListed(*e)) continue;
+        e->face1 = a;
+        e->face2 = b;
+        edges.push_back(e);
+        links.List(*e);
     }
 }

@@ -12,6 +12,7 @@
 // arithmetic is what those tolerances stand in for. A segment lying in a front
 // face is visible even where it also lies in a back face (along a silhouette edge).
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <cmath>
 #include <vector>
 
@@ -44,9 +45,10 @@ FacePlane PlaneOf(Face& face) {
             0.0,   face.plane.x};
 }
 
+using FacePlanes = boost::container::small_vector<FacePlane, 16>;
+
 // On or behind every face but the two skipped, within the plane tolerance.
-bool Inside(const std::vector<FacePlane>& planes, std::size_t skip1, std::size_t skip2,
-            const Vec& q) {
+bool Inside(const FacePlanes& planes, std::size_t skip1, std::size_t skip2, const Vec& q) {
     for (std::size_t i = 0; i < planes.size(); ++i)
         if (i != skip1 && i != skip2 && Dot4(planes[i].plane, q) > planes[i].onPlane) return false;
     return true;
@@ -77,8 +79,7 @@ int Polyhedron::OccludeLine(CLine& line) {
         return 1;
     };
 
-    static thread_local std::vector<FacePlane> planes;
-    planes.clear();
+    FacePlanes planes;
     for (const FacePtr& f : faces) {
         FacePlane fp = PlaneOf(*f);
         fp.s = Dot4(fp.plane, A);
@@ -99,45 +100,53 @@ int Polyhedron::OccludeLine(CLine& line) {
     }
     if (inBackFace) return hide(0.0, 1.0);
 
-    double tmin = 1.0, tmax = 0.0;
-    bool startHidden = false, endHidden = false;
-    const bool mayPierce = line.boxMax.x > boundsMin.x;
-    const auto widen = [&](double t) {
-        tmin = std::min(tmin, t);
-        tmax = std::max(tmax, t);
+    // Wholly on or in front of a face that does not face away: no ray enters the
+    // solid. Faces are taken in order, and the first such face decides unless
+    // both ends were found hidden at a face before it.
+    const auto wholeInFront = [](const FacePlane& f) {
+        return f.s >= -f.onPlane && f.sB >= -f.onPlane &&
+               f.a >= -planemath::parallelCosine * f.normalLength;
+    };
+    const std::size_t inFrontOf =
+        std::size_t(std::find_if(planes.begin(), planes.end(), wholeInFront) - planes.begin());
+
+    // An end is hidden where its ray meets a face's plane inside the solid.
+    const auto endHidden = [&](const Vec& end, double FacePlane::*value) {
+        for (std::size_t i = 0; i < inFrontOf; ++i) {
+            const FacePlane& f = planes[i];
+            if (!(std::fabs(f.a) > planemath::parallelCosine * f.normalLength)) continue;
+            const double u = -(f.*value) / f.a;
+            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, end + u * X))
+                return true;
+        }
+        return false;
+    };
+    const bool startHidden = endHidden(A, &FacePlane::s);
+    const bool endIsHidden = endHidden(B, &FacePlane::sB);
+    if (startHidden && endIsHidden) return hide(0.0, 1.0);
+    if (inFrontOf < planes.size()) return 0;
+
+    // Candidates for the ends of the hidden range: where the segment pierces a
+    // face, and where its ray grazes the edge line of two faces. Each counts
+    // only if that point lies on the solid; one inside [tmin, tmax] cannot
+    // widen it, so its test is skipped.
+    double tmin = startHidden ? 0.0 : 1.0;
+    double tmax = endIsHidden ? 1.0 : 0.0;
+    const auto widen = [&](double t, std::size_t i, std::size_t j, const Vec& point) {
+        if ((t < tmin || t > tmax) && Inside(planes, i, j, point)) {
+            tmin = std::min(tmin, t);
+            tmax = std::max(tmax, t);
+        }
     };
     const auto onSegment = [&](double t) { return t >= -tTolerance && t <= 1.0 + tTolerance; };
+    const bool mayPierce = line.boxMax.x > boundsMin.x;
     for (std::size_t i = 0; i < planes.size(); ++i) {
         const FacePlane& fi = planes[i];
-        const double edgeOn = planemath::parallelCosine * fi.normalLength;
-        // Wholly on or in front of a face that does not face away: no ray enters the solid.
-        if (fi.s >= -fi.onPlane && fi.sB >= -fi.onPlane && fi.a >= -edgeOn) return 0;
-
-        // Where the rays from A and from B meet this face's plane, inside the solid.
-        if (std::fabs(fi.a) > edgeOn) {
-            double u = -fi.s / fi.a;
-            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, A + u * X)) {
-                tmin = 0.0;
-                startHidden = true;
-            }
-            u = -fi.sB / fi.a;
-            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, B + u * X)) {
-                tmax = 1.0;
-                endHidden = true;
-            }
-        }
-        if (startHidden && endHidden) return hide(tmin, tmax);
-
-        // The segment pierces this face inside the solid.
         if (mayPierce && std::fabs(fi.k) > fi.onPlane) {
             const double t = -fi.s / fi.k;
-            if (onSegment(t)) {
-                const double tc = std::clamp(t, 0.0, 1.0);
-                if (Inside(planes, i, noFace, A + tc * d)) widen(tc);
-            }
+            const double tc = std::clamp(t, 0.0, 1.0);
+            if (onSegment(t)) widen(tc, i, noFace, A + tc * d);
         }
-
-        // The ray from the segment point grazes the edge where faces i and j meet.
         for (std::size_t j = i + 1; j < planes.size(); ++j) {
             const FacePlane& fj = planes[j];
             const double det = fj.a * fi.k - fj.k * fi.a;
@@ -148,7 +157,7 @@ int Polyhedron::OccludeLine(CLine& line) {
             const double u = -(fj.s * fi.k - fj.k * fi.s) / det;
             if (u < -planemath::onPlaneDistance || !onSegment(t)) continue;
             const double tc = std::clamp(t, 0.0, 1.0);
-            if (Inside(planes, i, j, A + tc * d + u * X)) widen(tc);
+            widen(tc, i, j, A + tc * d + u * X);
         }
     }
     return tmax > tmin ? hide(tmin, tmax) : 0;
