@@ -175,6 +175,8 @@ int RendoxSurface::BeginFrame() {
         if (CanDrawText()) painter_.setFont(FrameFont());
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setBackgroundMode(Qt::TransparentMode);
+        painter_.setBrush(QBrush(Qt::white));  // ellipses are filled white
+        penColour_ = -1;
     }
     // Starting the painter must not have moved the memory (it would only do so
     // if the image were shared).
@@ -210,11 +212,19 @@ int RendoxSurface::Present() {
     return 0;
 }
 
+void RendoxSurface::UsePen(int colour) {
+    // A frame draws thousands of point circles in a handful of colours; making
+    // a new pen only when the colour changes keeps each circle cheap.
+    const int rgb = colour & 0xFFFFFF;
+    if (rgb == penColour_) return;
+    painter_.setPen(QPen(ToQColor(rgb), 1));
+    penColour_ = rgb;
+}
+
 int RendoxSurface::DrawText(int x, int y, const char* text, int colour) {
     if (!locked_ || !painter_.isActive() || text == nullptr || *text == '\0' || !CanDrawText())
         return 1;
-    painter_.setPen(QPen(ToQColor(colour), 1));
-    painter_.setBackgroundMode(Qt::TransparentMode);
+    UsePen(colour);
     // (x, y) is the top-left corner of the text; Qt places text by its baseline.
     const std::int64_t baseline = std::int64_t{y} + painter_.fontMetrics().ascent();
     if (baseline > 0x7FFFFFFF) return 1;  // far below any window
@@ -224,8 +234,7 @@ int RendoxSurface::DrawText(int x, int y, const char* text, int colour) {
 
 int RendoxSurface::DrawEllipse(int left, int top, int right, int bottom, int colour) {
     if (!locked_ || !painter_.isActive()) return 1;
-    painter_.setPen(QPen(ToQColor(colour), 1));
-    painter_.setBrush(QBrush(Qt::white));
+    UsePen(colour);
     // The platform's bounding rectangle excludes the right column and bottom
     // row; an aliased Qt ellipse of QRect(x, y, w, h) covers x..x+w, y..y+h.
     const std::int64_t w = std::int64_t{right} - left - 1;

@@ -46,6 +46,8 @@ public:
 
 private:
     void EndPainting();
+    // Sets the painter's pen to the colour unless it already has it.
+    void UsePen(int colour);
     QFont FrameFont();
 
     // While locked (BeginFrame .. EndFrame): the back image's memory.
@@ -61,6 +63,7 @@ private:
 
     // Declared after the images so that it is destroyed before them.
     QPainter painter_;  // active on back_ while locked, if it could start
+    int penColour_ = -1;  // 0xRRGGBB of the painter's pen this frame; -1 none yet
     bool hasSelectedFont_ = false;
     QFont selectedFont_;        // copy of the font given to SetGdiObject
     QPointer<QWidget> window_;  // the widget the frames are shown in, if any
