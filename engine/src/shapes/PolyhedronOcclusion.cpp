@@ -84,7 +84,7 @@ int Polyhedron::OccludeLine(CLine& line) {
         FacePlane fp = PlaneOf(*f);
         fp.s = Dot4(fp.plane, A);
         fp.sB = Dot4(fp.plane, B);
-        fp.k = Dot4(fp.plane, d);
+        fp.k = fp.sB - fp.s;
         planes.push_back(fp);
     }
 
@@ -110,19 +110,33 @@ int Polyhedron::OccludeLine(CLine& line) {
     const std::size_t inFrontOf =
         std::size_t(std::find_if(planes.begin(), planes.end(), wholeInFront) - planes.begin());
 
-    // An end is hidden where its ray meets a face's plane inside the solid.
-    const auto endHidden = [&](const Vec& end, double FacePlane::*value) {
+    // An end is hidden where its ray meets a face's plane inside the solid:
+    // at u_i = -s_i / a_i for some face i before `inFrontOf`, on or behind every
+    // other face within the plane tolerance. Each face j bounds the u at which
+    // the ray is on or behind it from one side (from above where a_j > 0), so
+    // the bounds are gathered once and every u_i is checked against them; face
+    // i's own bound always holds at u_i.
+    const auto endHidden = [&](double FacePlane::*value) {
+        double lo = -planemath::onPlaneDistance, hi = HUGE_VAL;
+        for (const FacePlane& f : planes) {
+            const double room = f.onPlane - f.*value;
+            if (f.a > 0.0)
+                hi = std::min(hi, room / f.a);
+            else if (f.a < 0.0)
+                lo = std::max(lo, room / f.a);
+            else if (room < 0.0)
+                return false;
+        }
         for (std::size_t i = 0; i < inFrontOf; ++i) {
             const FacePlane& f = planes[i];
             if (!(std::fabs(f.a) > planemath::parallelCosine * f.normalLength)) continue;
             const double u = -(f.*value) / f.a;
-            if (u >= -planemath::onPlaneDistance && Inside(planes, i, noFace, end + u * X))
-                return true;
+            if (u >= lo && u <= hi) return true;
         }
         return false;
     };
-    const bool startHidden = endHidden(A, &FacePlane::s);
-    const bool endIsHidden = endHidden(B, &FacePlane::sB);
+    const bool startHidden = endHidden(&FacePlane::s);
+    const bool endIsHidden = endHidden(&FacePlane::sB);
     if (startHidden && endIsHidden) return hide(0.0, 1.0);
     if (inFrontOf < planes.size()) return 0;
 
