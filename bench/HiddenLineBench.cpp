@@ -8,7 +8,7 @@
 //   Occlusion  AllPairs without the drawing
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "GuiBenchmarkMain.h"
 #include <cmath>
 #include <random>
 #include <vector>
@@ -165,13 +165,4 @@ BENCHMARK(Occlusion)->Apply(Sizes);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The surface draws with Qt's painter, which wants an application object.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithGuiApplication(argc, argv); }
