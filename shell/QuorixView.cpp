@@ -23,7 +23,9 @@ CQuorixView::CQuorixView(QWidget* parent) : QWidget(parent) {
 }
 
 IRendox* CQuorixView::LoadSurface() {
-    const QStringList places = {QCoreApplication::applicationDirPath() + "/librendox.so",
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList places = {programDir + "/librendox.so",
+                                programDir + "/../" QUORIX_RELATIVE_LIBDIR "/librendox.so",
                                 QStringLiteral(QUORIX_LIBDIR "/librendox.so")};
     for (const QString& place : places) {
         QLibrary library(place);
