@@ -17,6 +17,18 @@
 #define GAME_API
 #endif
 
+// The view values a document restores, filled by GameApi::LoadFile: the two
+// view angle indices, then the window origin and the pixels per unit, each
+// truncated toward zero.
+struct State {
+    int azimuth;
+    int elevation;
+    int originX;
+    int originY;
+    int unitX;
+    int unitY;
+};
+
 class GAME_API GameApi {
 public:
     GameApi& operator=(const GameApi& other);
@@ -104,6 +116,19 @@ public:
     // Selects (select non-zero) or deselects the object at position `index`
     // of the list. Returns 0.
     int SetSelect(std::string tag, std::string name, int select, int index);
+
+    // Documents.
+
+    // kind 0 writes the scene to `path` and returns 1 on success; any other
+    // kind writes nothing and returns 0. A failed save leaves an existing file
+    // at `path` as it was.
+    int SaveFile(const char* path, int kind);
+    // Reads the scene from `path`. On success returns 1 and fills `state`; on
+    // failure returns 0 and changes nothing: scene, view and `state` stay.
+    int LoadFile(const char* path, State& state);
+    // An empty scene as Init leaves it: only the axes, the first view, no
+    // selection, no buttons. Runs Init first if it has not run. Returns 1.
+    int NewScene();
 };
 
 // The facade of the process: the same object on every call. Calling it does

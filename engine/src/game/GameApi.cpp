@@ -178,3 +178,9 @@ int GameApi::SetSelect(std::string tag, std::string name, int select, int index)
         return Scene().SetSelect(std::move(tag), std::move(name), select, index);
     });
 }
+
+int GameApi::SaveFile(const char*, int) { return 0; }
+
+int GameApi::LoadFile(const char*, State&) { return 0; }
+
+int GameApi::NewScene() { return 1; }
