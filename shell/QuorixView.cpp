@@ -1,94 +1,110 @@
-// The geometry view: frames, surface loading and mouse forwarding.
+// The geometry view: frames, the drawing surface and mouse forwarding.
 #include "QuorixView.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStatusBar>
+#include <QRegion>
 
+#include "EngineStart.h"
 #include "GameApi.h"
+#include "SurfaceLoader.h"
 
-namespace {
-
-using CreateRendoxFunction = IRendox* (*)(std::intptr_t);
-
-}  // namespace
-
-CQuorixView::CQuorixView(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(false);
-    // The surface paints every pixel of the widget itself.
+CQuorixView::CQuorixView(const QString& surfaceLibrary, QWidget* parent)
+    : QWidget(parent), surfaceLibrary(surfaceLibrary) {
+    setObjectName(QStringLiteral("geometryView"));
+    setAccessibleName(QStringLiteral("图形视图"));
+    // Every move reaches the engine, as on the original platform; the engine
+    // itself ignores moves while no button is held.
+    setMouseTracking(true);
+    // The drawing surface paints the picture; the view only fills what it has not covered.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&frameTimer, &QTimer::timeout, this, &CQuorixView::Tick);
+    frameTimer.setInterval(FramePeriodMs);
+    connect(&frameTimer, &QTimer::timeout, this, &CQuorixView::RunFrame);
 }
 
-IRendox* CQuorixView::LoadSurface() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList places = {programDir + "/librendox.so",
-                                programDir + "/../" QUORIX_RELATIVE_LIBDIR "/librendox.so",
-                                QStringLiteral(QUORIX_LIBDIR "/librendox.so")};
-    for (const QString& place : places) {
-        QLibrary library(place);
-        if (!library.load()) continue;
-        auto create = reinterpret_cast<CreateRendoxFunction>(library.resolve("CreateRendox"));
-        if (create) return create(reinterpret_cast<std::intptr_t>(this));
+CQuorixView::~CQuorixView() {
+    if (surface) surface->ReleaseSurfaces();
+}
+
+void CQuorixView::RunFrame() {
+    if (!surface && !surfaceMissing) {
+        surface = AcquireSurface(reinterpret_cast<std::intptr_t>(this), surfaceLibrary);
+        if (!surface) {
+            // Retrying every tick would only repeat the failure: the library does
+            // not appear while the program runs.
+            surfaceMissing = true;
+            frameTimer.stop();
+            update();
+            emit surfaceUnavailable(
+                tr("找不到绘图库 lib%1.so，图形无法显示。\n其他功能照常可用。").arg(surfaceLibrary));
+        }
     }
-    return nullptr;
+    StartEngineOnce();
+    const QRect area = rect();
+    if (!surface || area.isEmpty()) return;
+    // Remaking the back buffer costs an allocation; the engine needs it only
+    // when the size changed.
+    if (area != surfaceRect && surface->CreateSurfaces(0, 0, area.width(), area.height()))
+        surfaceRect = area;
+    GameApi& game = GetGame();
+    game.SetRendox(surface);
+    game.Origin(area.width() / 2, area.height() / 2);
+    game.Go();
+    emit framePresented();
+}
+
+QImage CQuorixView::CurrentPicture() const {
+    if (!surface) return QImage();
+    int width = 0, height = 0, pitch = 0;
+    const unsigned char* pixels = surface->FrontPixels(width, height, pitch);
+    if (!pixels) return QImage();
+    QImage picture = QImage(pixels, width, height, pitch, QImage::Format_RGB32).copy();
+    // Lines leave the top byte 0; an RGB32 image expects 0xFF there.
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+    }
+    return picture;
 }
 
 void CQuorixView::paintEvent(QPaintEvent*) {
-    // The first paint starts the frames; they never stop while the view lives.
-    if (!frameTimer.isActive()) frameTimer.start(0);
+    // The first paint starts the frames; they run for as long as the view lives.
+    if (!frameTimer.isActive() && !surfaceMissing) frameTimer.start();
+    QPainter painter(this);
     if (surfaceMissing) {
-        QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter, tr("找不到绘图库 librendox.so"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("没有绘图库，无法显示图形。"));
+        return;
     }
-}
-
-void CQuorixView::Tick() {
-    if (!surface && !surfaceMissing) {
-        surface = LoadSurface();
-        surfaceMissing = surface == nullptr;
-        if (surfaceMissing) {
-            frameTimer.stop();
-            update();
-            return;
-        }
-    }
-    GameApi& game = GetGame();
-    if (!engineStarted) {
-        game.Init();
-        engineStarted = true;
-    }
-    surface->CreateSurfaces(0, 0, width(), height());
-    game.SetRendox(surface);
-    game.Origin(width() / 2, height() / 2);
-    game.Go();
+    // Until a frame of the current size exists, the rest of the view is white.
+    int width = 0, height = 0, pitch = 0;
+    const bool hasFrame = surface && surface->FrontPixels(width, height, pitch);
+    const QRegion uncovered = QRegion(rect()) - QRect(0, 0, hasFrame ? width : 0, height);
+    for (const QRect& part : uncovered) painter.fillRect(part, Qt::white);
 }
 
 void CQuorixView::mousePressEvent(QMouseEvent* event) {
-    float a = 0, b = 0, c = 0;
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        std::string unused;
-        GetGame().OnLButtonDown(p.x(), p.y(), a, b, c, unused);
+        std::string name = "A";
+        GetGame().OnLButtonDown(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight, name);
     } else if (event->button() == Qt::RightButton) {
-        GetGame().OnRButtonDown(p.x(), p.y(), a, b, c);
+        GetGame().OnRButtonDown(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
     }
 }
 
 void CQuorixView::mouseMoveEvent(QMouseEvent* event) {
-    float a = 0, b = 0, c = 0;
     const QPoint p = event->position().toPoint();
-    GetGame().OnMouseMove(p.x(), p.y(), a, b, c);
+    float scratchX = 0, scratchY = 0, scratchHeight = 0;
+    GetGame().OnMouseMove(p.x(), p.y(), scratchX, scratchY, scratchHeight);
 }
 
 void CQuorixView::mouseReleaseEvent(QMouseEvent* event) {
-    float a = 0, b = 0, c = 0;
     const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        GetGame().OnLButtonUp(p.x(), p.y(), a, b, c);
-    else if (event->button() == Qt::RightButton)
-        GetGame().OnRButtonUp(p.x(), p.y(), a, b, c);
+    if (event->button() == Qt::LeftButton) {
+        GetGame().OnLButtonUp(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
+        emit selectionChanged();
+    } else if (event->button() == Qt::RightButton) {
+        GetGame().OnRButtonUp(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
+    }
 }

@@ -1,9 +1,13 @@
-// The geometry view: a widget that drives one engine frame per tick of a
-// zero-interval timer and forwards the mouse to the engine's 3-D cursor.
+// The geometry view: a widget that drives one engine frame per timer tick,
+// forwards the mouse to the engine's 3-D cursor and runs the scene commands
+// of the menus, each as one call of the engine's facade.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class IRendox;
 
@@ -11,7 +15,47 @@ class CQuorixView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CQuorixView(QWidget* parent = nullptr);
+    // The frame period: the tick the original platform gave its zero timers,
+    // so animations (two steps a frame) keep their speed without spinning a core.
+    static constexpr int FramePeriodMs = 15;
+
+    // `surfaceLibrary` is the base name of the drawing-surface library.
+    explicit CQuorixView(const QString& surfaceLibrary = QStringLiteral("rendox"),
+                         QWidget* parent = nullptr);
+    ~CQuorixView() override;
+
+    // Whether the view runs the command with this identifier.
+    static bool HandlesCommand(int commandId);
+    // Runs one scene command of the menus (see HandlesCommand).
+    void OnCommand(int commandId);
+
+    // State of the "画点" and "坐标系" toggles, shown as check marks.
+    bool DrawPointMode() const { return drawPointMode != 0; }
+    bool AxesShown() const { return axesShown != 0; }
+    // After the engine's scene was emptied: the axes are shown again and the
+    // help lines follow the "画点" toggle.
+    void SyncTogglesWithNewScene();
+
+    // One frame now, as a timer tick would run it.
+    void RunFrame();
+    // The last presented frame; null when there is none.
+    QImage CurrentPicture() const;
+    // Whether the surface library could not be loaded.
+    bool SurfaceMissing() const { return surfaceMissing; }
+
+signals:
+    // The scene changed in a way the document should save.
+    void documentModified();
+    // Objects were added or removed: the object tree needs a rebuild.
+    void objectsChanged();
+    // The selection may have changed: the tree's check marks need a refresh.
+    void selectionChanged();
+    // A toggle changed; its check mark should follow.
+    void togglesChanged();
+    // A frame was drawn and handed to the window.
+    void framePresented();
+    // The drawing surface is not available; the view will stay without pictures.
+    void surfaceUnavailable(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,16 +63,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private slots:
-    void Tick();
-
 private:
-    // Loads the surface library by name, beside the program or in the
-    // installed library folder, and makes the surface for this widget.
-    IRendox* LoadSurface();
+    struct ViewCommand;
+    static const std::vector<ViewCommand>& Commands();
 
+    const QString surfaceLibrary;
     QTimer frameTimer;
     IRendox* surface = nullptr;
-    bool engineStarted = false;
     bool surfaceMissing = false;
+    // The rectangle the surface was last made for; it is remade only when this changes.
+    QRect surfaceRect;
+
+    // The 3-D cursor's world position from the last button event; "点" puts
+    // a new point there. The origin until the first click.
+    float lastCursorX = 0;
+    float lastCursorY = 0;
+    float lastCursorHeight = 0;
+    int drawPointMode = 0;
+    int axesShown = 1;
 };

@@ -1,17 +1,15 @@
-// Quorix: starts the application and shows the main window with the view.
+// Quorix: `quorix [FILE]` opens the program, `quorix --print FILE` prints FILE.
 #include <QApplication>
-#include <QMainWindow>
-#include <QStatusBar>
 
-#include "QuorixView.h"
+#include "MainFrame.h"
+#include "QuorixApp.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Quorix");
-    window.setCentralWidget(new CQuorixView(&window));
-    window.statusBar()->showMessage("就绪");
-    window.resize(1024, 768);
-    window.show();
+    ConfigureApplication(app);
+    const std::optional<StartupOptions> options = ParseCommandLine(app);
+    if (!options) return 2;
+    if (options->printOnly) return PrintDocumentAndQuit(options->file);
+    const std::unique_ptr<CMainFrame> frame = CreateMainWindow(*options);
     return app.exec();
 }

@@ -1,0 +1,59 @@
+// The command identifiers of the menus, toolbar and keys. Every QAction keeps
+// its identifier as its data, so a command is found by number wherever it is
+// shown.
+#pragma once
+
+namespace CommandId {
+enum : int {
+    // File
+    FileNew = 57600,
+    FileOpen = 57601,
+    FileSave = 57603,
+    FileSaveAs = 57604,
+    FilePrintSetup = 57606,
+    FilePrint = 57607,
+    FilePrintPreview = 57609,
+    FileRecent1 = 57616,  // the recent-file entries take 57616 upwards
+    AppExit = 57665,
+    // Edit
+    EditUndo = 57643,
+    EditCut = 57635,
+    EditCopy = 57634,
+    EditPaste = 57637,
+    EditDelete = 32786,
+    EditSelectAll = 32784,
+    EditClearSelection = 32783,
+    // View
+    ViewToolBar = 59392,
+    ViewStatusBar = 57649,
+    ViewControlBar = 32828,  // shows the object panel again after it was closed
+    ViewAxes = 32801,
+    ViewHide = 32802,
+    ViewShow = 32803,
+    ViewShowAll = 32805,
+    ViewHideButtons = 32806,
+    ViewMove = 32807,
+    ViewStopMove = 32810,
+    ViewStopAllMoves = 32811,
+    ViewMoveButton = 32820,
+    ViewRotate = 32813,
+    ViewStopRotate = 32817,
+    ViewStopAllRotations = 32818,
+    ViewRotateButton = 32819,
+    ViewTree = 32827,
+    // Construct
+    ConstructPoint = 32788,
+    ConstructSegment = 32799,
+    ConstructFace = 32791,
+    ConstructPolyhedron = 32775,
+    ConstructPointOnLine = 32790,
+    ConstructPointPlusVectors = 32797,
+    ConstructLineFaceIntersection = 32796,
+    ConstructLineLineIntersection = 32795,
+    ConstructCentroid = 32798,
+    // Tools
+    ToolDrawPoint = 32776,
+    // Help
+    AppAbout = 57664,
+};
+}  // namespace CommandId

@@ -1,0 +1,96 @@
+// The main window: menus, toolbar, status bar, the geometry view in the
+// middle and the object panel on the right; one document at a time.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+class CControlBar;
+class CMyTree;
+class CQuorixDoc;
+class CQuorixView;
+class PicturePrinter;
+class QTreeWidgetItem;
+class RecentFiles;
+
+// One item of the object tree and the engine node it shows. The index of a
+// record equals its node's position in the engine's enumeration.
+struct NodeEntry {
+    std::string tag;
+    std::string name;
+    QTreeWidgetItem* item;
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `surfaceLibrary` is the base name of the drawing-surface library.
+    explicit CMainFrame(const QString& surfaceLibrary = QStringLiteral("rendox"),
+                        QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CQuorixView* View() const { return view; }
+    CQuorixDoc* Document() const { return document; }
+    CMyTree* Tree() const { return tree; }
+    CControlBar* ControlBar() const { return controlBar; }
+    // The action of a command identifier; null if there is none.
+    QAction* Action(int commandId) const { return actions.value(commandId); }
+
+    // The object tree (command "树形图"): rebuilt from the engine's node list.
+    void FillTree();
+    // The check boxes set from the engine's selection; texts and structure stay.
+    void RefreshChecks();
+    // A click in the tree has been handled by the tree: the current item's
+    // check state goes to the engine.
+    void OnTreeClickDeferred();
+
+    // Document commands without their file dialogs. Each asks whether to save
+    // a modified document first where a user would lose work otherwise.
+    bool NewDocument();
+    bool OpenDocumentFile(const QString& path);
+    bool SaveDocument();
+    bool SaveDocumentAs(const QString& path);
+    // Asks whether to save the modified document; false when the user cancels.
+    bool SaveModified();
+    // Prints the current picture on the default printer; false when there is none.
+    bool PrintDirect();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateDockWindows();
+    void ConnectCommands();
+    void ConnectViewAndDocument();
+
+    void OnFileOpen();
+    void OnFileSaveAs();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnAppAbout();
+    void UpdateTitle();
+    void UpdateToggleChecks();
+    void InsertNode(int level, const std::string& tag, const std::string& name, int selected);
+
+    CQuorixDoc* document;
+    CQuorixView* view;
+    CMyTree* tree;
+    CControlBar* controlBar = nullptr;
+    QToolBar* toolBar = nullptr;
+    RecentFiles* recentFiles = nullptr;
+    PicturePrinter* printer;
+    QHash<int, QAction*> actions;
+
+    std::vector<NodeEntry> nodeTable;
+    // The top-level item inserted last; level-2 nodes go under it.
+    QTreeWidgetItem* lastTopItem = nullptr;
+};

@@ -1,0 +1,26 @@
+// Start-up of the program: application settings, the command line and the
+// main window, and the print-only run of `quorix --print FILE`.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+class QApplication;
+
+struct StartupOptions {
+    QString file;  // the document to open, or empty for a new one
+    bool printOnly = false;
+};
+
+// Names the application for its settings and the desktop.
+void ConfigureApplication(QApplication& app);
+// The options of `quorix [--print] [FILE]`; none (after a message) when the
+// arguments make no sense.
+std::optional<StartupOptions> ParseCommandLine(const QApplication& app);
+// The main window, shown maximised, with the file of the command line opened.
+std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options);
+// Opens the file, draws its picture and prints it on the default printer
+// without showing a window. Returns the process's exit status.
+int PrintDocumentAndQuit(const QString& file);

@@ -1,0 +1,49 @@
+// Document state and its three engine calls: new scene, load and save.
+#include "QuorixDoc.h"
+
+#include <QFileInfo>
+
+#include "EngineStart.h"
+#include "GameApi.h"
+#include "StringTable.h"
+
+CQuorixDoc::CQuorixDoc(QObject* parent) : QObject(parent), title(StringTable::UntitledName) {}
+
+void CQuorixDoc::OnNewDocument() {
+    StartEngineOnce();
+    GetGame().NewScene();
+    SetPathName(QString());
+    SetModifiedFlag(false);
+}
+
+bool CQuorixDoc::OnOpenDocument(const QString& path) {
+    StartEngineOnce();
+    State state{};
+    if (!GetGame().LoadFile(QFile::encodeName(path).constData(), state)) return false;
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQuorixDoc::OnSaveDocument(const QString& path) {
+    StartEngineOnce();
+    if (!GetGame().SaveFile(QFile::encodeName(path).constData(), 0)) return false;
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CQuorixDoc::SetModifiedFlag(bool on) {
+    if (modified == on) return;
+    modified = on;
+    emit modifiedChanged(modified);
+}
+
+void CQuorixDoc::SetPathName(const QString& newPath) {
+    path = newPath.isEmpty() ? QString() : QFileInfo(newPath).absoluteFilePath();
+    const QString newTitle =
+        path.isEmpty() ? StringTable::UntitledName : QFileInfo(path).fileName();
+    if (newTitle == title) return;
+    title = newTitle;
+    emit titleChanged(title);
+}
