@@ -8,6 +8,10 @@
 class DDC : public DC {
 public:
     DDC();
+    // A context that leaves the process-wide view as it is, for a document
+    // read, which collects the view values it reads apart from the view in use.
+    struct KeepView {};
+    explicit DDC(KeepView) {}
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
     void Clear(int colour) override;
     // A circle of radius trunc(radius * 100) pixels: the factor is fixed, so a

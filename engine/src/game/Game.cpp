@@ -3,6 +3,8 @@
 
 #include "game/MessageQueue.h"
 #include "math/AngleTables.h"
+#include "scene/ButtonLayout.h"
+#include "scene/SceneLinks.h"
 #include "view/CoordinateRegistry.h"
 #include "view/ViewState.h"
 
@@ -34,7 +36,12 @@ int Game::Init() {
         scene.drawContext = dc.get();
     }
     SetView(195, 183, 0);
+    MakeAxes();
+    ResetHelpLines();
+    return 1;
+}
 
+void Game::MakeAxes() {
     axisEnds[0] = Point3D(9.0f, 0.0f, 0.0f, 1.0f);
     axisEnds[1] = Point3D(0.0f, 9.0f, 0.0f, 1.0f);
     axisEnds[2] = Point3D(0.0f, 0.0f, 9.0f, 1.0f);
@@ -44,9 +51,21 @@ int Game::Init() {
     axes.reset(new CCoordinate());
     axes->SetFromCoordinates(axisEnds, 6);
     scene.SetAxes(axes);
+}
 
+void Game::ResetHelpLines() {
     const Point3D origin[2] = {Point3D(0.0f, 0.0f, 0.0f, 1.0f), Point3D(0.0f, 0.0f, 0.0f, 1.0f)};
     for (CLine& line : helpLines) line.SetFromCoordinates(origin, 2);
+}
+
+int Game::NewScene() {
+    if (!initialised) return Init();
+    ReleaseScene(scene);
+    CoordinateRegistry().clear();
+    ResetButtonLayout();
+    SetView(195, 183, 0);
+    MakeAxes();
+    ResetHelpLines();
     return 1;
 }
 

@@ -23,6 +23,10 @@ public:
     // Angle tables, drawing context, first view, axes and help lines. Only the
     // first call in the process acts, whichever engine object makes it. Returns 1.
     int Init();
+    // Drops the scene and starts an empty one as Init leaves it: new axes, the
+    // first view angles, no buttons, an empty coordinate registry. Runs Init
+    // first when it has not run. Returns 1.
+    int NewScene();
     // One update and draw cycle onto the attached surface; nothing at all
     // happens without one. Returns 1.
     int Frame();
@@ -77,6 +81,12 @@ public:
     int helpLinesOn = 0;
     CCoordinatePtr axes;
     Container scene;
+
+private:
+    // The six half-axes of length 9, made anew and handed to the scene.
+    void MakeAxes();
+    // The help lines, collapsed at the origin.
+    void ResetHelpLines();
 };
 
 // The engine object of the process, created on first use and destroyed at exit.

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "document/SceneDocument.h"
 #include "game/Game.h"
 #include "view/ViewState.h"
 
@@ -179,8 +180,15 @@ int GameApi::SetSelect(std::string tag, std::string name, int select, int index)
     });
 }
 
-int GameApi::SaveFile(const char*, int) { return 0; }
+int GameApi::SaveFile(const char* path, int kind) {
+    if (kind != 0) return 0;
+    return Shielded(0, [path] { return SaveSceneFile(path, TheGame()); });
+}
 
-int GameApi::LoadFile(const char*, State&) { return 0; }
+int GameApi::LoadFile(const char* path, State& state) {
+    return Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });
+}
 
-int GameApi::NewScene() { return 1; }
+int GameApi::NewScene() {
+    return Shielded(1, [] { return TheGame().NewScene(); });
+}

@@ -5,3 +5,10 @@ int buttonLeft = 5;
 int nextButtonTop = 5;
 int buttonWidth = 40;
 int buttonHeight = 20;
+
+void ResetButtonLayout() {
+    buttonLeft = 5;
+    nextButtonTop = 5;
+    buttonWidth = 40;
+    buttonHeight = 20;
+}

@@ -6,3 +6,6 @@ extern int buttonLeft;     // left edge of every button, in pixels
 extern int nextButtonTop;  // top edge of the next button placed
 extern int buttonWidth;
 extern int buttonHeight;
+
+// Back to the first slot and the default button size.
+void ResetButtonLayout();

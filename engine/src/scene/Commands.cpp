@@ -6,6 +6,7 @@
 
 #include "scene/Container.h"
 #include "scene/ListMembership.h"
+#include "scene/SceneLinks.h"
 
 namespace {
 
@@ -171,13 +172,17 @@ void Container::Hide(int code) {
 
 void Container::Delete(int) {
     // Only the scene's lists let go: whatever else holds a deleted object
-    // (segments, dependent points, animators, buttons) keeps using it.
+    // (segments, dependent points, animators, buttons) keeps using it. What
+    // the scene can no longer reach at all has left it for good; its links are
+    // undone so that objects holding each other (a point and its label) are freed.
+    const std::vector<ShapePtr> before = ReachableShapes(*this);
     RemoveSelected(selectedOthers, others, allShapes);
     RemoveSelected(selectedPoints, points, allShapes);
     RemoveSelected(selectedLines, lines, allShapes);
     RemoveSelected(selectedFaces, faces, allShapes);
     RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
     ClearSelected();
+    ReleaseUnreachable(before, *this);
 }
 
 void Container::SetColor(int colour) {

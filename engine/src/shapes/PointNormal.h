@@ -11,6 +11,10 @@ public:
     PointNormal();
     // A free point at world (x, y, z); w passes unchanged.
     PointNormal(float x, float y, float z, float w);
+    // A free point with no record yet and nothing registered, for a document
+    // read, which supplies the record and the registry itself.
+    struct Unregistered {};
+    explicit PointNormal(Unregistered) {}
 
     Point3D GetPosition() override;
     // Takes the first world position as a new coordinate record.

@@ -1,0 +1,41 @@
+// The scene archives' own members and the instantiation of Boost's archive
+// templates for them.
+#include "document/SceneArchives.h"
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/impl/archive_serializer_map.ipp>
+#include <boost/archive/impl/basic_text_iarchive.ipp>
+#include <boost/archive/impl/basic_text_oarchive.ipp>
+#include <boost/archive/impl/text_iarchive_impl.ipp>
+#include <boost/archive/impl/text_oarchive_impl.ipp>
+
+namespace {
+
+[[noreturn]] void RefuseInput() {
+    throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+}
+
+}  // namespace
+
+void SceneIArchive::load(boost::serialization::collection_size_type& t) {
+    std::size_t count = 0;
+    Base::load(count);
+    if (count > context_.inputSize) RefuseInput();
+    t = boost::serialization::collection_size_type(count);
+}
+
+void SceneIArchive::load(std::string& s) {
+    std::size_t size = 0;
+    Base::load(size);
+    if (size > context_.inputSize) RefuseInput();
+    is.get();  // the one space between the length and the bytes
+    s.resize(size);
+    if (size > 0 && !is.read(&s[0], static_cast<std::streamsize>(size))) RefuseInput();
+}
+
+template class boost::archive::basic_text_oarchive<SceneOArchive>;
+template class boost::archive::text_oarchive_impl<SceneOArchive>;
+template class boost::archive::detail::archive_serializer_map<SceneOArchive>;
+template class boost::archive::basic_text_iarchive<SceneIArchive>;
+template class boost::archive::text_iarchive_impl<SceneIArchive>;
+template class boost::archive::detail::archive_serializer_map<SceneIArchive>;

@@ -1,0 +1,113 @@
+// The text archives that scene documents are written and read through.
+//
+// Writing: the archive format that old builds of the program wrote, library
+// version 3, byte for byte: no item version after a list's count and floats
+// in default notation with eight significant digits, so that those builds can
+// open what this one saves.
+//
+// Reading: every library version that Boost's own text archive reads, with
+// limits on what a file can make the reader allocate, and the load context
+// into which a read puts everything that is not a scene object.
+#pragma once
+
+// library_version_type.hpp must come before list.hpp, and shared_ptr_132.hpp
+// before shared_ptr.hpp, which then also reads the older shared-pointer form.
+#include <boost/serialization/library_version_type.hpp>
+#include <boost/serialization/shared_ptr_132.hpp>
+#include <boost/serialization/shared_ptr.hpp>
+
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <cstddef>
+#include <iomanip>
+#include <istream>
+#include <limits>
+#include <list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shapes/Shape.h"
+#include "view/CoordinateRegistry.h"
+#include "view/ViewState.h"
+
+// The writer of library-version-3 archives. `Derived` is the archive class
+// itself, as Boost's archives are built; SceneOArchive is the one the program
+// uses.
+template <class Derived>
+class Version3OArchive : public boost::archive::text_oarchive_impl<Derived> {
+    using Base = boost::archive::text_oarchive_impl<Derived>;
+
+public:
+    explicit Version3OArchive(std::ostream& os) : Base(os, boost::archive::no_header) {
+        // The header as the old library wrote it; the trailing space is the
+        // separator the next token would otherwise write.
+        os << "22 serialization::archive 3 ";
+    }
+
+protected:
+    friend class boost::archive::detail::interface_oarchive<Derived>;
+    friend class boost::archive::basic_text_oarchive<Derived>;
+    friend class boost::archive::save_access;
+
+    using Base::save;
+    // Version 3 has no item version after a collection's count.
+    void save(const boost::serialization::item_version_type&) {}
+    void save(const float& t) {
+        this->newtoken();
+        this->os.unsetf(std::ios::floatfield);
+        this->os << std::setprecision(std::numeric_limits<float>::digits10 + 2) << t;
+    }
+};
+
+class SceneOArchive : public Version3OArchive<SceneOArchive> {
+public:
+    using Version3OArchive::Version3OArchive;
+};
+
+// What a read collects besides the scene objects. Nothing of it reaches the
+// engine until the whole document has been read and checked.
+struct LoadContext {
+    ViewState view;
+    std::list<CoordinateRecord> registry;
+    int buttonHeight = 0;
+    int buttonWidth = 0;
+    int buttonLeft = 0;
+    int nextButtonTop = 0;
+    // No count or string length in a document can exceed its size in bytes.
+    std::size_t inputSize = 0;
+    // How deeply objects are being read inside one another right now.
+    int nesting = 0;
+    // Heap copies of the positions held by value (see LoadEmbeddedPoint).
+    std::vector<boost::shared_ptr<Point3D>> embeddedPoints;
+    // Every shape the read has made; alive while the archive is.
+    std::vector<Shape*> readShapes;
+};
+
+class SceneIArchive : public boost::archive::text_iarchive_impl<SceneIArchive> {
+    using Base = boost::archive::text_iarchive_impl<SceneIArchive>;
+
+public:
+    // Reads and checks the header at once; a bad one throws.
+    SceneIArchive(std::istream& is, LoadContext& context) : Base(is, 0), context_(context) {
+        init();
+    }
+    LoadContext& context() { return context_; }
+
+protected:
+    friend class boost::archive::detail::interface_iarchive<SceneIArchive>;
+    friend class boost::archive::basic_text_iarchive<SceneIArchive>;
+    friend class boost::archive::load_access;
+
+    using Base::load;
+    // A count larger than the document cannot be true; refusing it here keeps
+    // a broken file from making the reader allocate that many elements.
+    void load(boost::serialization::collection_size_type& t);
+    // The same for string lengths.
+    void load(std::string& s);
+
+private:
+    LoadContext& context_;
+};

@@ -1,0 +1,162 @@
+// Writing and reading scene documents.
+#include "document/SceneDocument.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "document/SceneCheck.h"
+#include "document/SceneSerialization.h"
+#include "game/Game.h"
+#include "scene/SceneLinks.h"
+
+namespace {
+
+// Truncation toward zero that cannot overflow.
+int TruncateToInt(float value) {
+    if (!(value > static_cast<float>(INT_MIN))) return INT_MIN;
+    if (!(value < static_cast<float>(INT_MAX))) return INT_MAX;
+    return static_cast<int>(value);
+}
+
+// The engine's scene takes over every list and value a read produced. The
+// kind registrations stay empty, and the engine keeps its own drawing context,
+// current point, highlight colour and selection type.
+void TakeScene(Container& into, Container& from) {
+    into.azimuth = from.azimuth;
+    into.elevation = from.elevation;
+    into.coordinateFrame.swap(from.coordinateFrame);
+    into.currentPoint.reset();
+    into.allShapes.swap(from.allShapes);
+    into.others.swap(from.others);
+    into.points.swap(from.points);
+    into.lines.swap(from.lines);
+    into.faces.swap(from.faces);
+    into.polyhedra.swap(from.polyhedra);
+    into.selectedOthers.swap(from.selectedOthers);
+    into.selectedPoints.swap(from.selectedPoints);
+    into.selectedLines.swap(from.selectedLines);
+    into.selectedFaces.swap(from.selectedFaces);
+    into.selectedPolyhedra.swap(from.selectedPolyhedra);
+    into.hideButtons.swap(from.hideButtons);
+    into.motionButtons.swap(from.motionButtons);
+    into.rotationButtons.swap(from.rotationButtons);
+}
+
+void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& context,
+            State& state) {
+    ReleaseScene(game.scene);
+    TakeScene(game.scene, loaded);
+    game.axes.swap(axes);
+    CoordinateRegistry().swap(context.registry);
+    buttonHeight = context.buttonHeight;
+    buttonWidth = context.buttonWidth;
+    buttonLeft = context.buttonLeft;
+    nextButtonTop = context.nextButtonTop;
+    View() = context.view;
+    state.azimuth = game.scene.azimuth;
+    state.elevation = game.scene.elevation;
+    state.originX = TruncateToInt(context.view.originX);
+    state.originY = TruncateToInt(context.view.originY);
+    state.unitX = TruncateToInt(context.view.unitX);
+    state.unitY = TruncateToInt(context.view.unitY);
+}
+
+// Reads the two top-level objects into fresh ones. While the archive lives it
+// owns every object it made; when anything fails, their links are undone
+// before it goes, so objects holding each other are freed with it.
+bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadContext& context) {
+    SceneIArchive archive(in, context);
+    try {
+        archive >> loaded >> axes;
+        // The engine keeps its own drawing context; the one read goes with the archive.
+        loaded.drawContext = nullptr;
+        if (!in.fail() && IsSoundScene(loaded, context)) return true;
+    } catch (...) {
+    }
+    loaded.drawContext = nullptr;
+    for (Shape* shape : context.readShapes) ReleaseLinks(*shape);
+    ReleaseScene(loaded);
+    axes.reset();
+    return false;
+}
+
+}  // namespace
+
+bool SaveScene(std::ostream& out, const Game& game) {
+    try {
+        {
+            SceneOArchive archive(out);
+            archive << game.scene << game.axes;
+        }
+        out.flush();
+        return out.good();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LoadScene(std::istream& in, Game& game, State& state) {
+    try {
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) return false;
+        std::istringstream document(bytes);
+        LoadContext context;
+        context.inputSize = bytes.size();
+        Container loaded;
+        CCoordinatePtr axes;
+        if (!ReadFresh(document, loaded, axes, context)) return false;
+        Commit(game, loaded, axes, context, state);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+int SaveSceneFile(const char* path, const Game& game) {
+    if (!path || !*path) return 0;
+    std::ostringstream text;
+    if (!SaveScene(text, game)) return 0;
+    const std::string bytes = text.str();
+
+    std::string temporary = std::string(path) + ".XXXXXX";
+    const int fd = mkstemp(&temporary[0]);
+    if (fd < 0) return 0;
+    // The new file gets the old one's permissions, or those a new file would get.
+    struct stat old;
+    if (stat(path, &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    bool written = true;
+    for (size_t done = 0; written && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    written = written && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+int LoadSceneFile(const char* path, Game& game, State& state) {
+    if (!path) return 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.good()) return 0;
+    return LoadScene(file, game, state) ? 1 : 0;
+}

@@ -1,0 +1,341 @@
+// What each scene class hands to a document archive, member by member in file
+// order, with the class versions and the construction of objects a read
+// creates. The functions are templates over the archive, so the program's
+// writer and reader and any other archive (a test's writer of older forms)
+// produce and take the same layout.
+#pragma once
+
+#include "document/SceneArchives.h"
+
+#include <type_traits>
+
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/list.hpp>
+#include <boost/serialization/split_free.hpp>
+#include <boost/serialization/string.hpp>
+#include <boost/serialization/version.hpp>
+
+#include "document/LabelText.h"
+#include "draw/DDC.h"
+#include "scene/ButtonLayout.h"
+#include "scene/Container.h"
+
+BOOST_CLASS_VERSION(Container, 1)
+BOOST_CLASS_VERSION(DC, 1)
+BOOST_CLASS_VERSION(DDC, 1)
+BOOST_CLASS_VERSION(Shape, 1)
+BOOST_CLASS_VERSION(Point, 1)
+BOOST_CLASS_VERSION(ConPointMore, 1)
+BOOST_CLASS_VERSION(PointNormal, 1)
+BOOST_CLASS_VERSION(PointOL, 1)
+BOOST_CLASS_VERSION(PointLL, 1)
+BOOST_CLASS_VERSION(PointLF, 1)
+BOOST_CLASS_VERSION(PointNP, 1)
+BOOST_CLASS_VERSION(PointPNV, 1)
+BOOST_CLASS_VERSION(PointPVV, 1)
+BOOST_CLASS_VERSION(CLine, 1)
+BOOST_CLASS_VERSION(Face, 1)
+BOOST_CLASS_VERSION(Polyhedron, 1)
+BOOST_CLASS_VERSION(CCoordinate, 1)
+BOOST_CLASS_VERSION(Label, 1)
+BOOST_CLASS_VERSION(Button, 1)
+BOOST_CLASS_VERSION(Move, 1)
+BOOST_CLASS_VERSION(Rotater, 1)
+BOOST_CLASS_VERSION(Point3D, 1)
+BOOST_CLASS_VERSION(PointNP::Pair, 1)
+BOOST_CLASS_VERSION(PointPNV::Pair, 1)
+
+BOOST_SERIALIZATION_SPLIT_FREE(Container)
+BOOST_SERIALIZATION_SPLIT_FREE(DC)
+BOOST_SERIALIZATION_SPLIT_FREE(Label)
+BOOST_SERIALIZATION_SPLIT_FREE(Move)
+
+namespace document_detail {
+
+// Objects read inside one another nest the reader's calls as deeply; a file
+// nesting deeper than any scene the program builds would exhaust the stack.
+constexpr int MaximumNesting = 1000;
+
+// Counts the nesting while reading; writing needs no count.
+template <class Archive>
+struct Nesting {
+    explicit Nesting(Archive&) {}
+};
+
+template <>
+struct Nesting<SceneIArchive> {
+    explicit Nesting(SceneIArchive& ar) : depth(ar.context().nesting) {
+        if (++depth > MaximumNesting)
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::input_stream_error);
+    }
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    int& depth;
+};
+
+// Makes an object that a read met for the first time. The shared-pointer
+// bookkeeping of the archive owns it from that moment: Boost itself would lose
+// an object whose reading fails half-way, and a read that fails must free all
+// it made. Shapes are also noted, so that their links can be undone then.
+template <class T, class... Arguments>
+void Construct(SceneIArchive& ar, T* object, Arguments... arguments) {
+    ::new (object) T(arguments...);
+    using Helper = boost::serialization::shared_ptr_helper<boost::shared_ptr>;
+    boost::shared_ptr<T> owner;
+    ar.get_helper<Helper>(boost::serialization::shared_ptr_helper_id).reset(owner, object);
+    if constexpr (std::is_base_of<Shape, T>::value) ar.context().readShapes.push_back(object);
+}
+
+// Reads a position that a class holds by value. The archive tracks it like the
+// shared coordinate records, so a file could name it where a shared record is
+// expected; it is read into a heap copy that the shared-pointer bookkeeping
+// already owns, so such a file shares a copy instead of freeing a member.
+inline void LoadEmbeddedPoint(SceneIArchive& ar, Point3D& into) {
+    using Helper = boost::serialization::shared_ptr_helper<boost::shared_ptr>;
+    boost::shared_ptr<Point3D> holder;
+    ar.get_helper<Helper>(boost::serialization::shared_ptr_helper_id)
+        .reset(holder, new Point3D);
+    ar >> *holder;
+    into = *holder;
+    ar.context().embeddedPoints.push_back(holder);
+}
+
+}  // namespace document_detail
+
+namespace boost {
+namespace serialization {
+
+// Every other class that a read creates through a pointer is made with its
+// default constructor.
+#define QUORIX_CONSTRUCT_ON_READ(T)                                      \
+    template <class Archive>                                             \
+    void load_construct_data(Archive& ar, T* object, const unsigned int) { \
+        document_detail::Construct(ar, object);                          \
+    }
+QUORIX_CONSTRUCT_ON_READ(Point3D)
+QUORIX_CONSTRUCT_ON_READ(PointOL)
+QUORIX_CONSTRUCT_ON_READ(PointLL)
+QUORIX_CONSTRUCT_ON_READ(PointLF)
+QUORIX_CONSTRUCT_ON_READ(PointNP)
+QUORIX_CONSTRUCT_ON_READ(PointPNV)
+QUORIX_CONSTRUCT_ON_READ(PointPVV)
+QUORIX_CONSTRUCT_ON_READ(CLine)
+QUORIX_CONSTRUCT_ON_READ(Face)
+QUORIX_CONSTRUCT_ON_READ(Polyhedron)
+QUORIX_CONSTRUCT_ON_READ(CCoordinate)
+QUORIX_CONSTRUCT_ON_READ(Label)
+QUORIX_CONSTRUCT_ON_READ(Button)
+QUORIX_CONSTRUCT_ON_READ(::Move)
+QUORIX_CONSTRUCT_ON_READ(Rotater)
+#undef QUORIX_CONSTRUCT_ON_READ
+
+template <class Archive>
+void serialize(Archive& ar, Point3D& p, const unsigned int) {
+    ar & p.x & p.y & p.z & p.w;
+}
+
+// The drawing context's data is the view.
+template <class Archive>
+void save(Archive& ar, const DC&, const unsigned int) {
+    const ViewState& v = View();
+    ar << v.originX << v.originY << v.inverseMatrix.m << v.viewMatrix.m << v.viewDirection
+       << v.unitX << v.unitY;
+}
+
+template <class Archive>
+void load(Archive& ar, DC&, const unsigned int) {
+    ViewState& v = ar.context().view;
+    ar >> v.originX >> v.originY >> v.inverseMatrix.m >> v.viewMatrix.m;
+    document_detail::LoadEmbeddedPoint(ar, v.viewDirection);
+    ar >> v.unitX >> v.unitY;
+}
+
+template <class Archive>
+void serialize(Archive& ar, DDC& dc, const unsigned int) {
+    ar & base_object<DC>(dc);
+}
+
+template <class Archive>
+void load_construct_data(Archive& ar, DDC* dc, const unsigned int) {
+    document_detail::Construct(ar, dc, DDC::KeepView{});
+}
+
+template <class Archive>
+void serialize(Archive& ar, Shape& s, const unsigned int) {
+    ar & s.selected & s.visible & s.colour & s.label;
+}
+
+template <class Archive>
+void serialize(Archive& ar, Point& p, const unsigned int) {
+    ar & base_object<Shape>(p);
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointNormal& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.coordinates;
+}
+
+template <class Archive>
+void load_construct_data(Archive& ar, PointNormal* p, const unsigned int) {
+    document_detail::Construct(ar, p, PointNormal::Unregistered{});
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointOL& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.line & p.t & p.step;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointLL& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.line1 & p.line2;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointLF& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.line & p.face;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointNP::Pair& pair, const unsigned int) {
+    ar & pair.point & pair.weight;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointNP& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.pairs;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointPNV::Pair& pair, const unsigned int) {
+    ar & pair.line & pair.factor;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointPNV& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.pairs & p.base;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointPVV& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.base & p.line1 & p.line2;
+}
+
+template <class Archive>
+void serialize(Archive& ar, ConPointMore& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.points;
+}
+
+template <class Archive>
+void serialize(Archive& ar, CLine& line, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(line) & line.a & line.b & line.face1 & line.face2;
+}
+
+template <class Archive>
+void serialize(Archive& ar, Face& face, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(face) & face.vertices & face.edges & face.centroid;
+}
+
+template <class Archive>
+void serialize(Archive& ar, Polyhedron& solid, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(solid) & solid.vertices & solid.edges & solid.faces & solid.centroid;
+}
+
+template <class Archive>
+void serialize(Archive& ar, CCoordinate& axes, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(axes);
+    for (CLinePtr& axis : axes.axis) ar & axis;
+}
+
+// Label text is held as UTF-8 and stored in the document's code page.
+template <class Archive>
+void save(Archive& ar, const Label& label, const unsigned int) {
+    ar << base_object<Shape>(label) << label.anchor;
+    const std::string bytes = LabelTextForDocument(label.text);
+    ar << bytes;
+}
+
+template <class Archive>
+void load(Archive& ar, Label& label, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    std::string bytes;
+    ar >> base_object<Shape>(label) >> label.anchor >> bytes;
+    label.text = LabelTextFromDocument(bytes);
+}
+
+template <class Archive>
+void serialize(Archive& ar, Button& button, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(button) & button.moves & button.rotaters & button.shapes & button.on &
+        button.bottom & button.left & button.right & button.top;
+}
+
+template <class Archive>
+void save(Archive& ar, const ::Move& move, const unsigned int) {
+    ar << move.pointOnLine << move.reserved << move.freePoint << move.guide << move.origin
+       << move.offset << move.speed;
+}
+
+template <class Archive>
+void load(Archive& ar, ::Move& move, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar >> move.pointOnLine >> move.reserved >> move.freePoint >> move.guide;
+    document_detail::LoadEmbeddedPoint(ar, move.origin);
+    ar >> move.offset >> move.speed;
+}
+
+template <class Archive>
+void serialize(Archive& ar, Rotater& rotater, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & rotater.axis & rotater.targets & rotater.reserved;
+}
+
+// The scene. Items 1-11 are always empty: writing them makes every point
+// kind, both animators, the button and the label known to the archive, in this
+// order, before any list can hold one through a base-class pointer. The
+// coordinate registry, the button column and the view travel with the scene.
+template <class Archive>
+void save(Archive& ar, const Container& c, const unsigned int) {
+    ar << c.pointNormalKind << c.pointPNVKind << c.pointLFKind << c.pointLLKind << c.pointNPKind
+       << c.pointPVVKind << c.moveKind << c.rotaterKind << c.pointOLKind << c.buttonKind
+       << c.labelKind;
+    const std::list<CoordinateRecord>& registry = CoordinateRegistry();
+    ar << registry;
+    ar << buttonHeight << buttonWidth << buttonLeft << nextButtonTop;
+    ar << c.azimuth << c.elevation;
+    ar << c.drawContext;
+    ar << c.coordinateFrame << c.points << c.lines << c.faces << c.polyhedra << c.allShapes
+       << c.others << c.selectedPoints << c.selectedLines << c.selectedFaces << c.selectedPolyhedra
+       << c.selectedOthers << c.hideButtons << c.motionButtons << c.rotationButtons;
+}
+
+template <class Archive>
+void load(Archive& ar, Container& c, const unsigned int) {
+    LoadContext& x = ar.context();
+    ar >> c.pointNormalKind >> c.pointPNVKind >> c.pointLFKind >> c.pointLLKind >> c.pointNPKind >>
+        c.pointPVVKind >> c.moveKind >> c.rotaterKind >> c.pointOLKind >> c.buttonKind >>
+        c.labelKind;
+    ar >> x.registry;
+    ar >> x.buttonHeight >> x.buttonWidth >> x.buttonLeft >> x.nextButtonTop;
+    ar >> c.azimuth >> c.elevation;
+    ar >> c.drawContext;
+    ar >> c.coordinateFrame >> c.points >> c.lines >> c.faces >> c.polyhedra >> c.allShapes >>
+        c.others >> c.selectedPoints >> c.selectedLines >> c.selectedFaces >> c.selectedPolyhedra >>
+        c.selectedOthers >> c.hideButtons >> c.motionButtons >> c.rotationButtons;
+}
+
+}  // namespace serialization
+}  // namespace boost

@@ -1,0 +1,190 @@
+// Links between scene objects, by kind.
+#include "scene/SceneLinks.h"
+
+#include <unordered_set>
+
+#include "scene/Container.h"
+
+namespace {
+
+template <class List>
+void VisitAll(const List& list, const std::function<void(const ShapePtr&)>& visit) {
+    for (const auto& entry : list) visit(entry);
+}
+
+void VisitAnimators(const Button& button, const std::function<void(const ShapePtr&)>& visit) {
+    for (const MovePtr& move : button.moves) {
+        if (!move) continue;
+        visit(move->pointOnLine);
+        visit(move->freePoint);
+        visit(move->guide);
+    }
+    for (const RotaterPtr& rotater : button.rotaters) {
+        if (!rotater) continue;
+        visit(rotater->axis);
+        VisitAll(rotater->targets, visit);
+    }
+}
+
+}  // namespace
+
+void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
+    if (auto* p = dynamic_cast<PointOL*>(&shape)) {
+        visit(p->line);
+    } else if (auto* p = dynamic_cast<PointLL*>(&shape)) {
+        visit(p->line1);
+        visit(p->line2);
+    } else if (auto* p = dynamic_cast<PointLF*>(&shape)) {
+        visit(p->line);
+        visit(p->face);
+    } else if (auto* p = dynamic_cast<PointNP*>(&shape)) {
+        for (const PointNP::Pair& pair : p->pairs) visit(pair.point);
+    } else if (auto* p = dynamic_cast<PointPNV*>(&shape)) {
+        visit(p->base);
+        for (const PointPNV::Pair& pair : p->pairs) visit(pair.line);
+    } else if (auto* p = dynamic_cast<PointPVV*>(&shape)) {
+        visit(p->base);
+        visit(p->line1);
+        visit(p->line2);
+    } else if (auto* p = dynamic_cast<ConPointMore*>(&shape)) {
+        VisitAll(p->points, visit);
+    } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
+        visit(line->a);
+        visit(line->b);
+    } else if (auto* face = dynamic_cast<Face*>(&shape)) {
+        VisitAll(face->vertices, visit);
+        VisitAll(face->edges, visit);
+        VisitAll(face->centroid.points, visit);
+    } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
+        VisitAll(solid->vertices, visit);
+        VisitAll(solid->edges, visit);
+        VisitAll(solid->faces, visit);
+        VisitAll(solid->centroid.points, visit);
+    } else if (auto* axes = dynamic_cast<CCoordinate*>(&shape)) {
+        for (const CLinePtr& axis : axes->axis) visit(axis);
+    } else if (auto* label = dynamic_cast<Label*>(&shape)) {
+        visit(label->anchor);
+    }
+}
+
+void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
+    ForEachPart(shape, visit);
+    visit(shape.label);
+    visit(shape.pickedPart);
+    if (auto* line = dynamic_cast<CLine*>(&shape)) {
+        visit(line->face1);
+        visit(line->face2);
+    } else if (auto* button = dynamic_cast<Button*>(&shape)) {
+        VisitAll(button->shapes, visit);
+        VisitAnimators(*button, visit);
+    }
+}
+
+std::vector<ShapePtr> ReachableShapes(const Container& scene) {
+    std::unordered_set<Shape*> seen;
+    std::vector<ShapePtr> reached;
+    std::vector<Shape*> pending;
+    const std::function<void(const ShapePtr&)> visit = [&](const ShapePtr& shape) {
+        if (!shape || !seen.insert(shape.get()).second) return;
+        reached.push_back(shape);
+        pending.push_back(shape.get());
+    };
+    visit(scene.coordinateFrame);
+    visit(scene.currentPoint);
+    VisitAll(scene.allShapes, visit);
+    VisitAll(scene.others, visit);
+    VisitAll(scene.points, visit);
+    VisitAll(scene.lines, visit);
+    VisitAll(scene.faces, visit);
+    VisitAll(scene.polyhedra, visit);
+    VisitAll(scene.selectedOthers, visit);
+    VisitAll(scene.selectedPoints, visit);
+    VisitAll(scene.selectedLines, visit);
+    VisitAll(scene.selectedFaces, visit);
+    VisitAll(scene.selectedPolyhedra, visit);
+    VisitAll(scene.hideButtons, visit);
+    VisitAll(scene.motionButtons, visit);
+    VisitAll(scene.rotationButtons, visit);
+    while (!pending.empty()) {
+        Shape* shape = pending.back();
+        pending.pop_back();
+        ForEachLink(*shape, visit);
+    }
+    return reached;
+}
+
+void ReleaseLinks(Shape& shape) {
+    shape.label.reset();
+    shape.pickedPart.reset();
+    if (auto* p = dynamic_cast<PointOL*>(&shape)) {
+        p->line.reset();
+    } else if (auto* p = dynamic_cast<PointLL*>(&shape)) {
+        p->line1.reset();
+        p->line2.reset();
+    } else if (auto* p = dynamic_cast<PointLF*>(&shape)) {
+        p->line.reset();
+        p->face.reset();
+    } else if (auto* p = dynamic_cast<PointNP*>(&shape)) {
+        p->pairs.clear();
+    } else if (auto* p = dynamic_cast<PointPNV*>(&shape)) {
+        p->base.reset();
+        p->pairs.clear();
+    } else if (auto* p = dynamic_cast<PointPVV*>(&shape)) {
+        p->base.reset();
+        p->line1.reset();
+        p->line2.reset();
+    } else if (auto* p = dynamic_cast<ConPointMore*>(&shape)) {
+        p->points.clear();
+    } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
+        line->a.reset();
+        line->b.reset();
+        line->face1.reset();
+        line->face2.reset();
+    } else if (auto* face = dynamic_cast<Face*>(&shape)) {
+        face->vertices.clear();
+        face->edges.clear();
+        face->centroid.points.clear();
+    } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
+        solid->vertices.clear();
+        solid->edges.clear();
+        solid->faces.clear();
+        solid->centroid.points.clear();
+    } else if (auto* axes = dynamic_cast<CCoordinate*>(&shape)) {
+        for (CLinePtr& axis : axes->axis) axis.reset();
+    } else if (auto* label = dynamic_cast<Label*>(&shape)) {
+        label->anchor.reset();
+    } else if (auto* button = dynamic_cast<Button*>(&shape)) {
+        button->shapes.clear();
+        button->moves.clear();
+        button->rotaters.clear();
+    }
+}
+
+void ReleaseUnreachable(const std::vector<ShapePtr>& before, const Container& scene) {
+    std::unordered_set<Shape*> still;
+    for (const ShapePtr& shape : ReachableShapes(scene)) still.insert(shape.get());
+    for (const ShapePtr& shape : before)
+        if (!still.count(shape.get())) ReleaseLinks(*shape);
+}
+
+void ReleaseScene(Container& scene) {
+    // The owners keep every object alive until all links are undone.
+    const std::vector<ShapePtr> owners = ReachableShapes(scene);
+    for (const ShapePtr& shape : owners) ReleaseLinks(*shape);
+    scene.coordinateFrame.reset();
+    scene.currentPoint.reset();
+    scene.allShapes.clear();
+    scene.others.clear();
+    scene.points.clear();
+    scene.lines.clear();
+    scene.faces.clear();
+    scene.polyhedra.clear();
+    scene.selectedOthers.clear();
+    scene.selectedPoints.clear();
+    scene.selectedLines.clear();
+    scene.selectedFaces.clear();
+    scene.selectedPolyhedra.clear();
+    scene.hideButtons.clear();
+    scene.motionButtons.clear();
+    scene.rotationButtons.clear();
+}

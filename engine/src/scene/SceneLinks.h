@@ -1,0 +1,34 @@
+// The links between scene objects, seen from outside the kinds: what each
+// object is computed from, everything it holds, reachability from the scene,
+// and letting go of links so that objects holding each other can be freed.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "shapes/Shape.h"
+
+class Container;
+
+// Calls `visit` for each object the position or shape of `shape` is computed
+// from: a segment's ends, a face's vertices and edges (and the points of its
+// centroid), a dependent point's parents, a label's anchor. Null links are
+// passed too.
+void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit);
+
+// ForEachPart, and also the attached label, the last picked part, the faces of
+// an edge, and what a button switches and animates.
+void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit);
+
+// Every object the scene can reach through its lists, buttons, current point
+// and axes, and through the links of those objects; each once.
+std::vector<ShapePtr> ReachableShapes(const Container& scene);
+
+// Lets go of every link the shape holds; the shape itself stays valid.
+void ReleaseLinks(Shape& shape);
+
+// ReleaseLinks on every object of `before` that `scene` no longer reaches.
+void ReleaseUnreachable(const std::vector<ShapePtr>& before, const Container& scene);
+
+// ReleaseLinks on each, then empties every list of the scene.
+void ReleaseScene(Container& scene);
