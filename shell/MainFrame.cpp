@@ -72,7 +72,7 @@ void CMainFrame::CreateActions() {
             action->setCheckable(IsToggle(entry.id));
             // Added to the window too, so that its keys work wherever the focus is.
             addAction(action);
-            actions.insert(entry.id, action);
+            commandActions.insert(entry.id, action);
         }
     }
 }
@@ -84,10 +84,10 @@ void CMainFrame::CreateMenus() {
             if (entry.id == 0)
                 menu->addSeparator();
             else
-                menu->addAction(actions.value(entry.id));
+                menu->addAction(commandActions.value(entry.id));
         }
         if (popup.entries.front().id == CommandId::FileNew) {
-            recentFiles = new RecentFiles(menu, actions.value(CommandId::FileRecent1), this);
+            recentFiles = new RecentFiles(menu, commandActions.value(CommandId::FileRecent1), this);
             connect(recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
                 // A document that is gone leaves the list; one that only failed to read stays.
                 if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) recentFiles->Remove(path);
@@ -109,7 +109,7 @@ void CMainFrame::CreateToolBar() {
         if (id == 0)
             toolBar->addSeparator();
         else
-            toolBar->addAction(actions.value(id));
+            toolBar->addAction(commandActions.value(id));
     }
 }
 
@@ -139,14 +139,14 @@ void CMainFrame::ConnectCommands() {
         {FilePrintSetup, [this] { printer->PageSetup(this); }},
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},
-        {ViewToolBar, [this] { toolBar->setVisible(actions.value(ViewToolBar)->isChecked()); }},
+        {ViewToolBar, [this] { toolBar->setVisible(commandActions.value(ViewToolBar)->isChecked()); }},
         {ViewStatusBar,
-         [this] { statusBar()->setVisible(actions.value(ViewStatusBar)->isChecked()); }},
+         [this] { statusBar()->setVisible(commandActions.value(ViewStatusBar)->isChecked()); }},
         {ViewControlBar,
-         [this] { controlBar->setVisible(actions.value(ViewControlBar)->isChecked()); }},
+         [this] { controlBar->setVisible(commandActions.value(ViewControlBar)->isChecked()); }},
         {ViewTree, [this] { FillTree(); }},
     };
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+    for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it) {
         const int id = it.key();
         QAction* action = it.value();
         if (id == FileRecent1) continue;  // the recent-file list drives its own entries
@@ -157,14 +157,14 @@ void CMainFrame::ConnectCommands() {
         else
             action->setEnabled(false);  // no handler: shown, but cannot be chosen
     }
-    actions.value(ViewToolBar)->setChecked(true);
-    actions.value(ViewStatusBar)->setChecked(true);
-    actions.value(ViewControlBar)->setChecked(true);
+    commandActions.value(ViewToolBar)->setChecked(true);
+    commandActions.value(ViewStatusBar)->setChecked(true);
+    commandActions.value(ViewControlBar)->setChecked(true);
     // Hidden by its own close button or shown from the window's context menu.
     connect(controlBar, &QDockWidget::visibilityChanged, this,
-            [this] { actions.value(ViewControlBar)->setChecked(!controlBar->isHidden()); });
+            [this] { commandActions.value(ViewControlBar)->setChecked(!controlBar->isHidden()); });
     connect(toolBar, &QToolBar::visibilityChanged, this,
-            [this] { actions.value(ViewToolBar)->setChecked(!toolBar->isHidden()); });
+            [this] { commandActions.value(ViewToolBar)->setChecked(!toolBar->isHidden()); });
     UpdateToggleChecks();
 }
 
@@ -192,8 +192,8 @@ void CMainFrame::UpdateTitle() {
 }
 
 void CMainFrame::UpdateToggleChecks() {
-    actions.value(CommandId::ToolDrawPoint)->setChecked(view->DrawPointMode());
-    actions.value(CommandId::ViewAxes)->setChecked(view->AxesShown());
+    commandActions.value(CommandId::ToolDrawPoint)->setChecked(view->DrawPointMode());
+    commandActions.value(CommandId::ViewAxes)->setChecked(view->AxesShown());
 }
 
 void CMainFrame::OnAppAbout() {

@@ -37,7 +37,7 @@ public:
     CMyTree* Tree() const { return tree; }
     CControlBar* ControlBar() const { return controlBar; }
     // The action of a command identifier; null if there is none.
-    QAction* Action(int commandId) const { return actions.value(commandId); }
+    QAction* Action(int commandId) const { return commandActions.value(commandId); }
 
     // The object tree (command "树形图"): rebuilt from the engine's node list.
     void FillTree();
@@ -88,7 +88,7 @@ private:
     QToolBar* toolBar = nullptr;
     RecentFiles* recentFiles = nullptr;
     PicturePrinter* printer;
-    QHash<int, QAction*> actions;
+    QHash<int, QAction*> commandActions;
 
     std::vector<NodeEntry> nodeTable;
     // The top-level item inserted last; level-2 nodes go under it.

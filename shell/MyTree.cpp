@@ -21,6 +21,8 @@ CMyTree::CMyTree(QWidget* parent) : QTreeWidget(parent) {
     setAccessibleName(QStringLiteral("选择器"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // Hidden, but assistive tools read the column's name.
+    setHeaderLabel(QStringLiteral("对象"));
     setRootIsDecorated(true);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new RejectingLabelDelegate(this));

@@ -1,0 +1,106 @@
+// Tree, engine and dialog helpers for the main-window tests.
+#include "ShellTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <string>
+
+#include "GameApi.h"
+#include "MainFrame.h"
+#include "QuorixView.h"
+#include "Settings.h"
+
+namespace {
+
+void CollectItems(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& items) {
+    items.append(item);
+    for (int i = 0; i < item->childCount(); ++i) CollectItems(item->child(i), items);
+}
+
+QList<QTreeWidgetItem*> ItemsInTreeOrder(const QTreeWidget& tree) {
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) CollectItems(tree.topLevelItem(i), items);
+    return items;
+}
+
+int Depth(const QTreeWidgetItem* item) {
+    int depth = 0;
+    for (; item->parent(); item = item->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void IsolateSettings() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(Settings::Organisation, Settings::Application).clear();
+}
+
+bool WaitForFirstFrame(const CMainFrame& frame) {
+    return QTest::qWaitFor([&] { return !frame.View()->CurrentPicture().isNull(); }, 10000);
+}
+
+QStringList TreeTexts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (QTreeWidgetItem* item : ItemsInTreeOrder(tree))
+        texts.append(QString(2 * Depth(item), ' ') + item->text(0));
+    return texts;
+}
+
+QList<bool> TreeChecks(const QTreeWidget& tree) {
+    QList<bool> checks;
+    for (QTreeWidgetItem* item : ItemsInTreeOrder(tree))
+        checks.append(item->checkState(0) == Qt::Checked);
+    return checks;
+}
+
+QList<bool> EngineSelection() {
+    QList<bool> selection;
+    int level = 0, selected = 0;
+    std::string tag, name;
+    for (int more = GetGame().GetNextNode(level, tag, name, selected, 0, 0); more;
+         more = GetGame().GetNextNode(level, tag, name, selected, 1, 0))
+        selection.append(selected != 0);
+    return selection;
+}
+
+QTreeWidgetItem* ItemInTreeOrder(const QTreeWidget& tree, int index) {
+    return ItemsInTreeOrder(tree).value(index);
+}
+
+QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item) {
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    option.rect = tree.visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.showDecorationSelected = true;
+    return tree.style()
+        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree)
+        .center();
+}
+
+void AnswerNextMessageBox(const QString& buttonText, QString* message) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonText, message] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (message) *message = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == buttonText) {
+                button->click();
+                poll->deleteLater();
+                return;
+            }
+        }
+    });
+    poll->start();
+}

@@ -1,0 +1,31 @@
+// Helpers shared by the main-window tests: reading the object tree and the
+// engine's selection, clicking check boxes, answering message boxes, and
+// settings kept apart from the user's own.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class CMainFrame;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Settings go to Qt's test location and start empty.
+void IsolateSettings();
+// Waits until the view has presented a frame.
+bool WaitForFirstFrame(const CMainFrame& frame);
+// Item texts in tree order; a child is indented by two spaces.
+QStringList TreeTexts(const QTreeWidget& tree);
+// Check states in tree order.
+QList<bool> TreeChecks(const QTreeWidget& tree);
+// The engine's selection flags along its current node list, without rebuilding it.
+QList<bool> EngineSelection();
+// The item at `index` in tree order.
+QTreeWidgetItem* ItemInTreeOrder(const QTreeWidget& tree, int index);
+// Where a click toggles the item's check box, in viewport coordinates.
+QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item);
+// Clicks the button with this text on the next modal message box that
+// opens, and keeps the box's text in *message if given.
+void AnswerNextMessageBox(const QString& buttonText, QString* message = nullptr);

@@ -1,0 +1,372 @@
+// The main window as the user meets it: menus, keys, toolbar, status bar,
+// panel, About box, and what assistive tools can read of it.
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "CommandIds.h"
+#include "ControlBar.h"
+#include "MainFrame.h"
+#include "MyTree.h"
+#include "QuorixDoc.h"
+#include "QuorixView.h"
+#include "ShellTestSupport.h"
+
+namespace {
+
+// One line per menu item: "id text", "-" for a separator, and " [checked]"
+// or " [disabled]" after items in those states.
+QStringList DescribeMenu(const QMenu& menu) {
+    QStringList lines;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isVisible()) continue;
+        if (action->isSeparator()) {
+            lines.append(QStringLiteral("-"));
+            continue;
+        }
+        QString line = QStringLiteral("%1 %2").arg(action->data().toInt()).arg(action->text());
+        if (action->isChecked()) line += QStringLiteral(" [checked]");
+        if (!action->isEnabled()) line += QStringLiteral(" [disabled]");
+        lines.append(line);
+    }
+    return lines;
+}
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child && child->text(QAccessible::Name) == name) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        IsolateSettings();
+        frame = std::make_unique<CMainFrame>();
+        frame->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QVERIFY(WaitForFirstFrame(*frame));
+    }
+    void cleanupTestCase() {
+        frame->Document()->SetModifiedFlag(false);
+        frame.reset();
+    }
+
+    void menuTable_data() {
+        QTest::addColumn<int>("popup");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("file") << 0 << "文件(&F)"
+                              << QStringList{"57600 新建\tCtrl+N(&N)",
+                                             "57601 打开...\tCtrl+O(&O)",
+                                             "57603 保存\tCtrl+S(&S)",
+                                             "57604 另存为(&A)...",
+                                             "-",
+                                             "57607 打印...\tCtrl+P(&P)",
+                                             "57609 打印预览(&V)",
+                                             "57606 打印设置(&R)...",
+                                             "-",
+                                             "57616 最近的文件 [disabled]",
+                                             "-",
+                                             "57665 退出(&X)"};
+        QTest::newRow("edit") << 1 << "编辑(&E)"
+                              << QStringList{"57643 撤消\tCtrl+Z(&U) [disabled]",
+                                             "-",
+                                             "57635 剪切\tCtrl+X(&T) [disabled]",
+                                             "57634 复制\tCtrl+C(&C) [disabled]",
+                                             "57637 粘贴\tCtrl+V(&P) [disabled]",
+                                             "32786 删除",
+                                             "-",
+                                             "32784 全选",
+                                             "32783 全清"};
+        QTest::newRow("view") << 2 << "显示(&V)"
+                              << QStringList{"59392 工具栏(&T) [checked]",
+                                             "57649 状态栏(&S) [checked]",
+                                             "32828 控制条(&C) [checked]",
+                                             "-",
+                                             "32801 坐标系 [checked]",
+                                             "-",
+                                             "32802 隐藏\tCtrl+Y(&Y)",
+                                             "32803 显示\tCtrl+X(&X)",
+                                             "32805 显示全部",
+                                             "32806 隐藏按钮",
+                                             "-",
+                                             "32807 运动\tCtrl+M(&M)",
+                                             "32810 停止运动\tCtrl+T(&T)",
+                                             "32811 停止全部运动",
+                                             "32820 运动按钮",
+                                             "-",
+                                             "32813 转动\tCtrl+R(&R)",
+                                             "32817 停止转动\tCtrl+Z(&Z)",
+                                             "32818 停止全部转动",
+                                             "32819 转动按钮",
+                                             "-",
+                                             "32827 树形图"};
+        QTest::newRow("construct") << 3 << "构造"
+                                   << QStringList{"32788 点",
+                                                  "32799 线段",
+                                                  "32791 面",
+                                                  "32775 多面体",
+                                                  "-",
+                                                  "32790 线上点",
+                                                  "32797 点＋Ｎ个向量",
+                                                  "-",
+                                                  "32796 线面交点",
+                                                  "32795 线线交点",
+                                                  "-",
+                                                  "32798 重心"};
+        // "画点" starts unchecked: the view's drawing mode starts off.
+        QTest::newRow("tools") << 4 << "功能" << QStringList{"32776 画点", "-"};
+        QTest::newRow("help") << 5 << "帮助(&H)" << QStringList{"57664 关于 Quorix(&A)..."};
+    }
+    void menuTable() {
+        QFETCH(int, popup);
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+        const QList<QAction*> popups = frame->menuBar()->actions();
+        QCOMPARE(popups.size(), 6);
+        QAction* popupAction = popups.at(popup);
+        QCOMPARE(popupAction->text(), title);
+        QCOMPARE(DescribeMenu(*popupAction->menu()), items);
+    }
+
+    void toolBarButtonsHaveTheirTips_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("statusTip");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("new") << 0 << 57600 << "新建" << "创建新文档" << true;
+        QTest::newRow("open") << 1 << 57601 << "打开" << "打开现有文档" << true;
+        QTest::newRow("save") << 2 << 57603 << "保存" << "保存活动文档" << true;
+        QTest::newRow("cut") << 4 << 57635 << "剪切" << "剪切选定内容并将其放到剪贴板上" << false;
+        QTest::newRow("copy") << 5 << 57634 << "复制" << "复制选定内容并将其放到剪贴板上" << false;
+        QTest::newRow("paste") << 6 << 57637 << "粘贴" << "插入剪贴板内容" << false;
+        QTest::newRow("print") << 8 << 57607 << "打印" << "打印活动文档" << true;
+        QTest::newRow("about") << 9 << 57664 << "关于" << "显示程序信息、版本号和版权" << true;
+    }
+    void toolBarButtonsHaveTheirTips() {
+        QFETCH(int, position);
+        QFETCH(int, id);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, statusTip);
+        QFETCH(bool, enabled);
+        auto* toolBar = frame->findChild<QToolBar*>(QStringLiteral("toolBar"));
+        QVERIFY(toolBar);
+        const QList<QAction*> buttons = toolBar->actions();
+        QCOMPARE(buttons.size(), 10);
+        QVERIFY(buttons.at(3)->isSeparator());
+        QVERIFY(buttons.at(7)->isSeparator());
+        QAction* button = buttons.at(position);
+        QCOMPARE(button->data().toInt(), id);
+        QCOMPARE(button->toolTip(), toolTip);
+        QCOMPARE(button->statusTip(), statusTip);
+        QCOMPARE(button->isEnabled(), enabled);
+        QVERIFY(!button->icon().isNull());
+        auto* toolButton = qobject_cast<QToolButton*>(toolBar->widgetForAction(button));
+        QVERIFY(toolButton);
+        QCOMPARE(toolButton->isEnabled(), enabled);
+    }
+
+    void windowTitleShowsDocumentAndModifiedMark() {
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Quorix"));
+        QVERIFY(!frame->isWindowModified());
+        frame->Document()->SetModifiedFlag(true);
+        QVERIFY(frame->isWindowModified());
+        frame->Document()->SetModifiedFlag(false);
+        QVERIFY(!frame->isWindowModified());
+    }
+
+    void statusBarIsIdleBetweenStatusTipsAndShowsIndicators() {
+        QStatusBar* bar = frame->statusBar();
+        auto* idle = bar->findChild<QLabel*>(QStringLiteral("idleMessage"));
+        QVERIFY(idle);
+        QCOMPARE(idle->text(), QStringLiteral("就绪"));
+        QVERIFY(idle->isVisible());
+        frame->Action(CommandId::FileOpen)->showStatusText(bar);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("打开现有文档"));
+        QVERIFY(!idle->isVisible());
+        bar->clearMessage();
+        QVERIFY(idle->isVisible());
+        for (const char* indicator : {"CAP", "NUM", "SCRL"})
+            QVERIFY2(bar->findChild<QLabel*>(QStringLiteral("indicator") + indicator), indicator);
+    }
+
+    void statusBarAndPanelComeBackFromTheViewMenu() {
+        QAction* statusBarItem = frame->Action(CommandId::ViewStatusBar);
+        statusBarItem->trigger();
+        QVERIFY(frame->statusBar()->isHidden());
+        QVERIFY(!statusBarItem->isChecked());
+        statusBarItem->trigger();
+        QVERIFY(frame->statusBar()->isVisible());
+
+        // The panel's own close button hides it; the menu item brings it back.
+        CControlBar* panel = frame->ControlBar();
+        panel->close();
+        QVERIFY(!frame->Action(CommandId::ViewControlBar)->isChecked());
+        frame->Action(CommandId::ViewControlBar)->trigger();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(frame->dockWidgetArea(panel), Qt::RightDockWidgetArea);
+    }
+
+    void panelHasTwoTabsAlongTheBottom() {
+        CControlBar* panel = frame->ControlBar();
+        QCOMPARE(panel->windowTitle(), QStringLiteral("控制条"));
+        QCOMPARE(panel->allowedAreas(), Qt::RightDockWidgetArea);
+        QVERIFY(panel->features().testFlag(QDockWidget::DockWidgetClosable));
+        auto* tabs = qobject_cast<QTabWidget*>(panel->widget());
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabPosition(), QTabWidget::South);
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("选择器"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("第二页"));
+        QCOMPARE(tabs->widget(0), frame->Tree());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(frame->Tree()->headerItem()->isHidden() || frame->Tree()->isHeaderHidden());
+        const QStringList buttons = {QStringLiteral("确定"), QStringLiteral("取消")};
+        for (const QString& text : buttons) {
+            bool found = false;
+            for (const QPushButton* button : tabs->widget(1)->findChildren<QPushButton*>())
+                found = found || button->text() == text;
+            QVERIFY2(found, qPrintable(text));
+        }
+    }
+
+    void panelStartsAtItsDefaultWidth() {
+        QCOMPARE(frame->ControlBar()->width(), CControlBar::DefaultWidth);
+    }
+
+    void menuKeysReachTheirCommands_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("id");
+        QTest::newRow("Ctrl+Y hides") << QKeySequence(Qt::CTRL | Qt::Key_Y) << 32802;
+        QTest::newRow("Ctrl+M moves") << QKeySequence(Qt::CTRL | Qt::Key_M) << 32807;
+        QTest::newRow("Up moves") << QKeySequence(Qt::Key_Up) << 32807;
+        QTest::newRow("Ctrl+T stops") << QKeySequence(Qt::CTRL | Qt::Key_T) << 32810;
+        QTest::newRow("Down stops") << QKeySequence(Qt::Key_Down) << 32810;
+        QTest::newRow("Ctrl+R rotates") << QKeySequence(Qt::CTRL | Qt::Key_R) << 32813;
+        QTest::newRow("Left rotates") << QKeySequence(Qt::Key_Left) << 32813;
+        QTest::newRow("Right stops rotating") << QKeySequence(Qt::Key_Right) << 32817;
+        QTest::newRow("End stops all rotations") << QKeySequence(Qt::Key_End) << 32818;
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << 57600;
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << 57601;
+        QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << 57603;
+        QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << 57607;
+    }
+    void menuKeysReachTheirCommands() {
+        QFETCH(QKeySequence, key);
+        QFETCH(int, id);
+        QAction* action = frame->Action(id);
+        QVERIFY(action->shortcuts().contains(key));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        QVERIFY(frame->actions().contains(action));
+    }
+
+    // The tree would use the arrow keys for itself; the commands win.
+    void arrowKeysRunCommandsWhileTheTreeHasFocus() {
+        frame->ControlBar()->show();
+        frame->activateWindow();
+        frame->Tree()->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return frame->Tree()->hasFocus(); }));
+        QSignalSpy move(frame->Action(CommandId::ViewMove), &QAction::triggered);
+        QSignalSpy stopAll(frame->Action(CommandId::ViewStopAllRotations), &QAction::triggered);
+        QTest::keyClick(frame->Tree(), Qt::Key_Up);
+        QTest::keyClick(frame->Tree(), Qt::Key_End);
+        QCOMPARE(move.count(), 1);
+        QCOMPARE(stopAll.count(), 1);
+    }
+
+    // Ctrl+X and Ctrl+Z belong to Cut and Undo, although "显示" and "停止转动" show them.
+    void keysOfTheTableWinOverKeysInMenuTexts() {
+        QSignalSpy show(frame->Action(CommandId::ViewShow), &QAction::triggered);
+        QSignalSpy stopRotation(frame->Action(CommandId::ViewStopRotate), &QAction::triggered);
+        frame->View()->setFocus();
+        QTest::keyClick(frame.get(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(show.count(), 0);
+        QCOMPARE(stopRotation.count(), 0);
+        QVERIFY(frame->Action(CommandId::EditCut)->shortcuts().contains(
+            QKeySequence(Qt::CTRL | Qt::Key_X)));
+        QVERIFY(frame->Action(CommandId::EditUndo)->shortcuts().contains(
+            QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    }
+
+    void aboutBoxShowsIconVersionAndOk() {
+        QString title, version;
+        bool hasIcon = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            title = about->windowTitle();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                if (label->text() == QStringLiteral("Quorix Version 1.0")) version = label->text();
+                if (!label->pixmap().isNull()) hasIcon = true;
+            }
+            for (QPushButton* button : about->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("确定")) button->click();
+        });
+        frame->Action(CommandId::AppAbout)->trigger();
+        QCOMPARE(title, QStringLiteral("关于 Quorix"));
+        QCOMPARE(version, QStringLiteral("Quorix Version 1.0"));
+        QVERIFY(hasIcon);
+    }
+
+    void menusPanelTabsAndTreeItemsAreAccessible() {
+        QAccessibleInterface* menuBar = QAccessible::queryAccessibleInterface(frame->menuBar());
+        QVERIFY(menuBar);
+        QAccessibleInterface* construct = ChildNamed(menuBar, QStringLiteral("构造"));
+        QVERIFY(construct);
+
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(frame->ControlBar());
+        QVERIFY(panel);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("控制条"));
+
+        auto* tabs = qobject_cast<QTabWidget*>(frame->ControlBar()->widget());
+        QAccessibleInterface* tabBar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        QVERIFY(tabBar);
+        QVERIFY(ChildNamed(tabBar, QStringLiteral("选择器")));
+        QVERIFY(ChildNamed(tabBar, QStringLiteral("第二页")));
+
+        // A point in the scene: its tree item is named and checked (it enters selected).
+        QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
+        frame->Action(CommandId::ConstructPoint)->trigger();
+        // The tree lays out its new items when events are next processed.
+        QCoreApplication::processEvents();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(frame->Tree());
+        QVERIFY(tree);
+        QAccessibleInterface* pointItem = nullptr;
+        for (int i = 0; i < tree->childCount() && !pointItem; ++i) {
+            QAccessibleInterface* child = tree->child(i);
+            if (child && child->text(QAccessible::Name) == QStringLiteral("Point:A"))
+                pointItem = child;
+        }
+        QVERIFY(pointItem);
+        QVERIFY(pointItem->state().checkable);
+        QVERIFY(pointItem->state().checked);
+        frame->Action(CommandId::EditClearSelection)->trigger();
+        QVERIFY(!pointItem->state().checked);
+        frame->Document()->SetModifiedFlag(false);
+    }
+
+private:
+    std::unique_ptr<CMainFrame> frame;
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "tst_mainframe.moc"

@@ -1,0 +1,189 @@
+// Scene commands from the main window reaching the engine, and the object
+// tree keeping in step with the engine's objects and selection.
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "CommandIds.h"
+#include "MainFrame.h"
+#include "MyTree.h"
+#include "QuorixDoc.h"
+#include "QuorixView.h"
+#include "ShellTestSupport.h"
+
+class SceneCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        IsolateSettings();
+        frame = std::make_unique<CMainFrame>();
+        frame->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QVERIFY(WaitForFirstFrame(*frame));
+    }
+    void init() {
+        frame->Document()->SetModifiedFlag(false);
+        QVERIFY(frame->NewDocument());
+    }
+    void cleanupTestCase() {
+        frame->Document()->SetModifiedFlag(false);
+        frame.reset();
+    }
+
+    void treeStartsWithTheAxesAfterNew() {
+        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        Run(CommandId::ViewTree);
+        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+    }
+
+    void pointAppearsAtOnceAndMarksTheDocument() {
+        ClickView(first);
+        Run(CommandId::ConstructPoint);
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{true, false}));
+        QVERIFY(frame->Document()->IsModified());
+        QVERIFY(frame->isWindowModified());
+    }
+
+    // Two clicks select two points, "线段" joins them; the tree lists the
+    // segment only from the next rebuild.
+    void segmentFromTwoClicksJoinsTheTreeAtTheNextRebuild() {
+        BuildTwoPoints();
+        Run(CommandId::EditClearSelection);
+        ClickView(first);
+        ClickView(second);
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{true, true, false}));
+        frame->Document()->SetModifiedFlag(false);
+
+        Run(CommandId::ConstructSegment);
+        QVERIFY(frame->Document()->IsModified());
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
+        Run(CommandId::ViewTree);
+        QCOMPARE(TreeTexts(*frame->Tree()),
+                 (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
+        QCOMPARE(TreeChecks(*frame->Tree()), EngineSelection());
+    }
+
+    void partsOfASolidHangUnderIt() {
+        const QPoint corners[] = {{300, 300}, {420, 300}, {360, 200}};
+        for (const QPoint& corner : corners) {
+            ClickView(corner);
+            Run(CommandId::ConstructPoint);
+        }
+        // A fourth point above the triangle's plane, by the right button.
+        QTest::mousePress(frame->View(), Qt::RightButton, {}, QPoint(350, 260));
+        QTest::mouseMove(frame->View(), QPoint(350, 180));
+        QTest::mouseRelease(frame->View(), Qt::RightButton, {}, QPoint(350, 180));
+        Run(CommandId::ConstructPoint);
+        Run(CommandId::ConstructPolyhedron);
+        const QStringList texts = TreeTexts(*frame->Tree());
+        QVERIFY2(texts.value(0) == "PHD:A", qPrintable(texts.join(',')));
+        QVERIFY(texts.contains("  Plant:A"));
+        QVERIFY(texts.contains("  Line:A"));
+        QVERIFY(texts.contains("  Point:A"));
+        QCOMPARE(frame->Tree()->topLevelItem(0)->childCount(), 4 + 6 + 4);
+    }
+
+    void checksFollowSelectAllClearAndViewClicks() {
+        BuildTwoPoints();
+        Run(CommandId::EditSelectAll);
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{true, true, true}));
+        Run(CommandId::EditClearSelection);
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{false, false, false}));
+        ClickView(second);
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{false, true, false}));
+        QCOMPARE(EngineSelection(), (QList<bool>{false, true, false}));
+    }
+
+    void checkBoxClickSelectsAndDeselectsInTheEngine() {
+        BuildTwoPoints();
+        Run(CommandId::EditClearSelection);
+        CMyTree* tree = frame->Tree();
+        QTreeWidgetItem* firstPoint = ItemInTreeOrder(*tree, 0);
+        ClickCheckBox(firstPoint);
+        QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(0); }));
+        QCOMPARE(TreeChecks(*tree), (QList<bool>{true, false, false}));
+        ClickCheckBox(firstPoint);
+        QVERIFY(QTest::qWaitFor([] { return !EngineSelection().value(0); }));
+        QCOMPARE(TreeChecks(*tree), (QList<bool>{false, false, false}));
+    }
+
+    // A click on the text only picks the item: its current check state goes
+    // to the engine unchanged.
+    void clickOnTheTextKeepsTheSelection() {
+        BuildTwoPoints();
+        const QList<bool> before = EngineSelection();
+        CMyTree* tree = frame->Tree();
+        QTreeWidgetItem* secondPoint = ItemInTreeOrder(*tree, 1);
+        const QRect row = tree->visualItemRect(secondPoint);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 5, row.center().y()));
+        QTest::qWait(20);
+        QCOMPARE(tree->currentItem(), secondPoint);
+        QCOMPARE(EngineSelection(), before);
+    }
+
+    void labelEditIsRejected() {
+        BuildTwoPoints();
+        CMyTree* tree = frame->Tree();
+        QTreeWidgetItem* item = ItemInTreeOrder(*tree, 0);
+        tree->setCurrentItem(item);
+        tree->editItem(item);
+        auto* editor = tree->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("改名"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!tree->findChild<QLineEdit*>() || !tree->findChild<QLineEdit*>()->isVisible());
+        QCOMPARE(item->text(0), QStringLiteral("Point:A"));
+    }
+
+    void deleteRemovesFromTheTreeAndMarksTheDocument() {
+        BuildTwoPoints();
+        Run(CommandId::EditClearSelection);
+        ClickView(first);
+        frame->Document()->SetModifiedFlag(false);
+        Run(CommandId::EditDelete);
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QVERIFY(frame->Document()->IsModified());
+    }
+
+    void togglesStartAsTheViewDoes() {
+        QAction* drawPoint = frame->Action(CommandId::ToolDrawPoint);
+        QAction* axes = frame->Action(CommandId::ViewAxes);
+        QVERIFY(!drawPoint->isChecked());
+        QVERIFY(axes->isChecked());
+        drawPoint->trigger();
+        axes->trigger();
+        QVERIFY(drawPoint->isChecked() && frame->View()->DrawPointMode());
+        QVERIFY(!axes->isChecked() && !frame->View()->AxesShown());
+        // A new scene shows its axes again, and the check mark says so.
+        QVERIFY(frame->NewDocument());
+        QVERIFY(axes->isChecked() && frame->View()->AxesShown());
+        drawPoint->trigger();
+        QVERIFY(!drawPoint->isChecked());
+    }
+
+private:
+    void Run(int commandId) { frame->Action(commandId)->trigger(); }
+    void ClickView(QPoint where) { QTest::mouseClick(frame->View(), Qt::LeftButton, {}, where); }
+    void ClickCheckBox(QTreeWidgetItem* item) {
+        QTest::mouseClick(frame->Tree()->viewport(), Qt::LeftButton, {},
+                          CheckBoxCentre(*frame->Tree(), item));
+    }
+    // Two points, both selected, listed in the tree before the axes.
+    void BuildTwoPoints() {
+        ClickView(first);
+        Run(CommandId::ConstructPoint);
+        ClickView(second);
+        Run(CommandId::ConstructPoint);
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    const QPoint first{200, 250};
+    const QPoint second{380, 180};
+};
+
+QTEST_MAIN(SceneCommandsTest)
+#include "tst_scenecommands.moc"
