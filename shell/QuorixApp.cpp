@@ -27,7 +27,7 @@ void ConfigureApplication(QApplication& app) {
     app.setWindowIcon(ShellIcons::Application());
 }
 
-std::optional<StartupOptions> ParseCommandLine(const QApplication& app) {
+std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quorix：立体几何图形的构建与观察"));
     parser.addHelpOption();
@@ -37,7 +37,7 @@ std::optional<StartupOptions> ParseCommandLine(const QApplication& app) {
     parser.addOption(print);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("要打开的 .qrx 文档。"),
                                  QStringLiteral("[FILE]"));
-    parser.process(app);
+    parser.process(arguments);
 
     StartupOptions options;
     const QStringList files = parser.positionalArguments();

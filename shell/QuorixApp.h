@@ -16,9 +16,9 @@ struct StartupOptions {
 
 // Names the application for its settings and the desktop.
 void ConfigureApplication(QApplication& app);
-// The options of `quorix [--print] [FILE]`; none (after a message) when the
-// arguments make no sense.
-std::optional<StartupOptions> ParseCommandLine(const QApplication& app);
+// The options of `quorix [--print] [FILE]` from the program's arguments (the
+// program's name first); none (after a message) when they make no sense.
+std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments);
 // The main window, shown maximised, with the file of the command line opened.
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options);
 // Opens the file, draws its picture and prints it on the default printer

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ConfigureApplication(app);
-    const std::optional<StartupOptions> options = ParseCommandLine(app);
+    const std::optional<StartupOptions> options = ParseCommandLine(app.arguments());
     if (!options) return 2;
     if (options->printOnly) return PrintDocumentAndQuit(options->file);
     const std::unique_ptr<CMainFrame> frame = CreateMainWindow(*options);

@@ -95,7 +95,7 @@ void AnswerNextMessageBox(const QString& buttonText, QString* message) {
         if (!box) return;
         if (message) *message = box->text();
         for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == buttonText) {
+            if (buttonText.isEmpty() || button->text() == buttonText) {
                 button->click();
                 poll->deleteLater();
                 return;

@@ -26,6 +26,6 @@ QList<bool> EngineSelection();
 QTreeWidgetItem* ItemInTreeOrder(const QTreeWidget& tree, int index);
 // Where a click toggles the item's check box, in viewport coordinates.
 QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item);
-// Clicks the button with this text on the next modal message box that
-// opens, and keeps the box's text in *message if given.
+// Clicks the button with this text (any empty text: its first button) on the
+// next modal message box that opens, and keeps the box's text in *message.
 void AnswerNextMessageBox(const QString& buttonText, QString* message = nullptr);

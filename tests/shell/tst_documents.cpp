@@ -1,0 +1,221 @@
+// Documents through the main window: the command line, open, save, reopen,
+// failures that keep the scene, the question before work is dropped, recent
+// files and dropped files.
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "CommandIds.h"
+#include "GameApi.h"
+#include "MainFrame.h"
+#include "MyTree.h"
+#include "QuorixApp.h"
+#include "QuorixDoc.h"
+#include "QuorixView.h"
+#include "Settings.h"
+#include "ShellTestSupport.h"
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("printOnly");
+        QTest::newRow("nothing") << QStringList{"quorix"} << true << "" << false;
+        QTest::newRow("file") << QStringList{"quorix", "a.qrx"} << true << "a.qrx" << false;
+        QTest::newRow("print") << QStringList{"quorix", "--print", "a.qrx"} << true << "a.qrx" << true;
+        QTest::newRow("print without file") << QStringList{"quorix", "--print"} << false << "" << false;
+        QTest::newRow("two files") << QStringList{"quorix", "a.qrx", "b.qrx"} << false << "" << false;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QFETCH(QString, file);
+        QFETCH(bool, printOnly);
+        const std::optional<StartupOptions> options = ParseCommandLine(arguments);
+        QCOMPARE(options.has_value(), valid);
+        if (!valid) return;
+        QCOMPARE(options->file, file);
+        QCOMPARE(options->printOnly, printOnly);
+    }
+
+    // Runs before any window exists: the engine writes a scene, and the
+    // program started with that file shows it.
+    void fileOnTheCommandLineOpensAtStart() {
+        IsolateSettings();
+        GameApi& game = GetGame();
+        game.Init();
+        game.CreatePN(1, 1, 0, "A");
+        const QString path = folder.filePath(QStringLiteral("start.qrx"));
+        QCOMPARE(game.SaveFile(QFile::encodeName(path).constData(), 0), 1);
+        game.NewScene();
+
+        StartupOptions options;
+        options.file = path;
+        frame = CreateMainWindow(options);
+        QVERIFY(frame->isMaximized());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("start.qrx[*] - Quorix"));
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QVERIFY(WaitForFirstFrame(*frame));
+    }
+
+    void init() {
+        if (!frame) return;  // the window is made by the start-up test
+        frame->Document()->SetModifiedFlag(false);
+        QVERIFY(frame->NewDocument());
+    }
+    void cleanupTestCase() {
+        frame->Document()->SetModifiedFlag(false);
+        frame.reset();
+    }
+
+    void savedSceneComesBackAfterNew() {
+        BuildSegmentScene();
+        const QStringList scene = TreeTexts(*frame->Tree());
+        const QString path = folder.filePath(QStringLiteral("segment.qrx"));
+        QVERIFY(frame->SaveDocumentAs(path));
+        QVERIFY(!frame->Document()->IsModified());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("segment.qrx[*] - Quorix"));
+
+        QVERIFY(frame->NewDocument());
+        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Quorix"));
+
+        QVERIFY(frame->OpenDocumentFile(path));
+        QCOMPARE(TreeTexts(*frame->Tree()), scene);
+        QCOMPARE(TreeChecks(*frame->Tree()), EngineSelection());
+        QCOMPARE(frame->Document()->PathName(), path);
+        QVERIFY(!frame->isWindowModified());
+    }
+
+    void failedOpenKeepsSceneTitleAndModifiedFlag() {
+        const QString path = folder.filePath(QStringLiteral("kept.qrx"));
+        BuildSegmentScene();
+        QVERIFY(frame->SaveDocumentAs(path));
+        Run(CommandId::EditClearSelection);
+        ClickView({500, 300});
+        Run(CommandId::ConstructPoint);  // unsaved work
+        const QStringList scene = TreeTexts(*frame->Tree());
+
+        const QString garbage = folder.filePath(QStringLiteral("garbage.qrx"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is not a scene\n");
+        file.close();
+        QString message;
+        AnswerNextMessageBox(QStringLiteral("否(&N)"));
+        QTimer::singleShot(0, this, [&] { AnswerNextMessageBox(QString(), &message); });
+        QVERIFY(!frame->OpenDocumentFile(garbage));
+        QVERIFY2(message.contains(QStringLiteral("garbage.qrx")), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("无法打开")));
+
+        QCOMPARE(TreeTexts(*frame->Tree()), scene);
+        frame->FillTree();
+        QCOMPARE(TreeTexts(*frame->Tree()), scene);
+        QCOMPARE(frame->Document()->PathName(), path);
+        QVERIFY(frame->Document()->IsModified());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("kept.qrx[*] - Quorix"));
+    }
+
+    void failedSaveKeepsTheDocumentModified() {
+        BuildSegmentScene();
+        QString message;
+        AnswerNextMessageBox(QString(), &message);
+        QVERIFY(!frame->SaveDocumentAs(folder.filePath(QStringLiteral("no/such/folder/x.qrx"))));
+        QVERIFY(message.contains(QStringLiteral("无法保存")));
+        QVERIFY(frame->Document()->IsModified());
+        QVERIFY(frame->Document()->PathName().isEmpty());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Quorix"));
+    }
+
+    void newAsksBeforeDroppingWorkAndClearsTheScene() {
+        BuildSegmentScene();
+        QString question;
+        AnswerNextMessageBox(QStringLiteral("取消"), &question);
+        QVERIFY(!frame->NewDocument());
+        QCOMPARE(question, QStringLiteral("是否保存对 无标题 的更改?"));
+        QCOMPARE(TreeTexts(*frame->Tree()).size(), 4);
+        QVERIFY(frame->Document()->IsModified());
+
+        AnswerNextMessageBox(QStringLiteral("否(&N)"));
+        QVERIFY(frame->NewDocument());
+        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        Run(CommandId::ViewTree);  // the segment left no trace in the engine either
+        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QVERIFY(!frame->Document()->IsModified());
+    }
+
+    void recentFilesKeepTheFourNewestFirst() {
+        QStringList paths;
+        for (const char* name : {"r1.qrx", "r2.qrx", "r3.qrx", "r4.qrx", "r5.qrx"}) {
+            paths.prepend(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(frame->SaveDocumentAs(paths.first()));
+        }
+        QSettings settings(Settings::Organisation, Settings::Application);
+        QCOMPARE(settings.value("Recent File List/File1").toString(), paths.at(0));
+        QCOMPARE(settings.value("Recent File List/File4").toString(), paths.at(3));
+        QVERIFY(!settings.contains("Recent File List/File5"));
+
+        QMenu* fileMenu = frame->menuBar()->actions().at(0)->menu();
+        QStringList shown;
+        for (const QAction* action : fileMenu->actions()) {
+            const int id = action->data().toInt();
+            if (action->isVisible() && id >= CommandId::FileRecent1 && id < CommandId::FileRecent1 + 16) {
+                QVERIFY(action->isEnabled());
+                shown.append(action->text());
+            }
+        }
+        QCOMPARE(shown.size(), 4);
+        QVERIFY2(shown.at(0).startsWith("&1 ") && shown.at(0).endsWith("r5.qrx"), qPrintable(shown.join(',')));
+        QVERIFY(shown.at(3).startsWith("&4 ") && shown.at(3).endsWith("r2.qrx"));
+    }
+
+    void droppedFileOpens() {
+        BuildSegmentScene();
+        const QString path = folder.filePath(QStringLiteral("dropped.qrx"));
+        QVERIFY(frame->SaveDocumentAs(path));
+        QVERIFY(frame->NewDocument());
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(frame.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(frame.get(), &drop);
+        QCOMPARE(frame->Document()->PathName(), path);
+        QCOMPARE(TreeTexts(*frame->Tree()).size(), 4);
+    }
+
+private:
+    void Run(int commandId) { frame->Action(commandId)->trigger(); }
+    void ClickView(QPoint where) { QTest::mouseClick(frame->View(), Qt::LeftButton, {}, where); }
+    // Two points and the segment between them, listed in the tree.
+    void BuildSegmentScene() {
+        ClickView({200, 250});
+        Run(CommandId::ConstructPoint);
+        ClickView({380, 180});
+        Run(CommandId::ConstructPoint);
+        Run(CommandId::ConstructSegment);
+        Run(CommandId::ViewTree);
+        QCOMPARE(TreeTexts(*frame->Tree()),
+                 (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+QTEST_MAIN(DocumentsTest)
+#include "tst_documents.moc"
