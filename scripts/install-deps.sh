@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libboost-serialization-dev libqhull-dev
   qt6-base-dev libgl-dev
+  libqt6svg6 libx11-dev
   fonts-wqy-microhei xvfb xauth
 )
 
