@@ -182,6 +182,20 @@ void Container::Delete(int) {
     RemoveSelected(selectedFaces, faces, allShapes);
     RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
     ClearSelected();
+    // The current point stays current even when deleted; it is freed once
+    // another point takes its place.
+    currentPointDeleted = currentPoint && !Contains(points, currentPoint);
+    ReleaseUnreachable(before, *this);
+}
+
+void Container::MakeCurrent(const PointPtr& point) {
+    if (!currentPointDeleted || point == currentPoint) {
+        currentPoint = point;
+        return;
+    }
+    currentPointDeleted = false;
+    const std::vector<ShapePtr> before = ReachableShapes(*this);
+    currentPoint = point;
     ReleaseUnreachable(before, *this);
 }
 

@@ -112,7 +112,7 @@ void Container::AddPoint(const PointPtr& point) {
     selectedPoints.push_back(point);
     AddToAll(point);
     point->SetSelected(true);
-    currentPoint = point;
+    MakeCurrent(point);
 }
 
 void Container::AddLine(const CLinePtr& line) {

@@ -137,6 +137,12 @@ public:
     int selectionType = 2;  // 1 points, 2 lines, 3 faces, 4 solids
 
 private:
+    // Makes `point` current. When the point it replaces was deleted, that
+    // point may now have left the scene for good, and is freed if so.
+    void MakeCurrent(const PointPtr& point);
+    // The current point has been deleted from the scene's lists.
+    bool currentPointDeleted = false;
+
     // Step 1 of a click: the first selected object under p is deselected.
     int DeselectAt(Point3D& p);
     // Makes `point` current and appends it to selectedPoints.

@@ -45,7 +45,7 @@ int Container::DeselectAt(Point3D& p) {
 }
 
 int Container::PickPoint(const PointPtr& point) {
-    currentPoint = point;
+    MakeCurrent(point);
     selectedPoints.push_back(point);
     return 1;
 }
@@ -55,7 +55,7 @@ int Container::OnClick(Point3D& p) {
 
     for (const PointPtr& point : points) {
         if (point->HitTest(p, selectionType) == 0) continue;
-        currentPoint = point;
+        MakeCurrent(point);
         if (!Contains(selectedPoints, point)) selectedPoints.push_back(point);
         return 1;
     }
@@ -147,7 +147,7 @@ void Container::SelectAll() {
     ClearSelected();
     // Hidden objects are selected too.
     for (const PointPtr& point : points) {
-        currentPoint = point;
+        MakeCurrent(point);
         point->SetSelected(true);
         selectedPoints.push_back(point);
     }
