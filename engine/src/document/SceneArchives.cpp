@@ -33,6 +33,19 @@ void SceneIArchive::load(std::string& s) {
     if (size > 0 && !is.read(&s[0], static_cast<std::streamsize>(size))) RefuseInput();
 }
 
+const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_pointer(
+    void*& t, const boost::archive::detail::basic_pointer_iserializer* expected,
+    const boost::archive::detail::basic_pointer_iserializer* (*finder)(
+        const boost::serialization::extended_type_info&)) {
+    const auto* read = Base::load_pointer(t, expected, finder);
+    if (t) {
+        const auto made = context_.created.find(t);
+        if (made == context_.created.end() || !read || made->second != &read->get_eti())
+            RefuseInput();
+    }
+    return read;
+}
+
 template class boost::archive::basic_text_oarchive<SceneOArchive>;
 template class boost::archive::text_oarchive_impl<SceneOArchive>;
 template class boost::archive::detail::archive_serializer_map<SceneOArchive>;

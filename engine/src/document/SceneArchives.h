@@ -27,6 +27,7 @@
 #include <list>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shapes/Shape.h"
@@ -80,8 +81,8 @@ struct LoadContext {
     std::size_t inputSize = 0;
     // How deeply objects are being read inside one another right now.
     int nesting = 0;
-    // Heap copies of the positions held by value (see LoadEmbeddedPoint).
-    std::vector<boost::shared_ptr<Point3D>> embeddedPoints;
+    // Every object the read has made through a pointer, with its class.
+    std::unordered_map<const void*, const boost::serialization::extended_type_info*> created;
     // Every shape the read has made; alive while the archive is.
     std::vector<Shape*> readShapes;
 };
@@ -95,6 +96,15 @@ public:
         init();
     }
     LoadContext& context() { return context_; }
+
+    // Boost resolves a pointer that names an object read before without
+    // checking that the object has the class the pointer names, so a broken
+    // file could make one object be used as another. Every pointer read must
+    // name an object this read made, of exactly the class it made.
+    const boost::archive::detail::basic_pointer_iserializer* load_pointer(
+        void*& t, const boost::archive::detail::basic_pointer_iserializer* expected,
+        const boost::archive::detail::basic_pointer_iserializer* (*finder)(
+            const boost::serialization::extended_type_info&));
 
 protected:
     friend class boost::archive::detail::interface_iarchive<SceneIArchive>;

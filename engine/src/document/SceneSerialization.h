@@ -48,7 +48,6 @@ BOOST_CLASS_VERSION(PointPNV::Pair, 1)
 BOOST_SERIALIZATION_SPLIT_FREE(Container)
 BOOST_SERIALIZATION_SPLIT_FREE(DC)
 BOOST_SERIALIZATION_SPLIT_FREE(Label)
-BOOST_SERIALIZATION_SPLIT_FREE(Move)
 
 namespace document_detail {
 
@@ -75,31 +74,20 @@ struct Nesting<SceneIArchive> {
     int& depth;
 };
 
-// Makes an object that a read met for the first time. The shared-pointer
-// bookkeeping of the archive owns it from that moment: Boost itself would lose
-// an object whose reading fails half-way, and a read that fails must free all
-// it made. Shapes are also noted, so that their links can be undone then.
+// Makes an object that a read met for the first time and notes it with its
+// class (see SceneIArchive::load_pointer). The shared-pointer bookkeeping of
+// the archive owns it from that moment: Boost itself would lose an object
+// whose reading fails half-way, and a read that fails must free all it made.
+// Shapes are also noted, so that their links can be undone then.
 template <class T, class... Arguments>
 void Construct(SceneIArchive& ar, T* object, Arguments... arguments) {
     ::new (object) T(arguments...);
+    ar.context().created[object] = &boost::serialization::singleton<
+        typename boost::serialization::type_info_implementation<T>::type>::get_const_instance();
     using Helper = boost::serialization::shared_ptr_helper<boost::shared_ptr>;
     boost::shared_ptr<T> owner;
     ar.get_helper<Helper>(boost::serialization::shared_ptr_helper_id).reset(owner, object);
     if constexpr (std::is_base_of<Shape, T>::value) ar.context().readShapes.push_back(object);
-}
-
-// Reads a position that a class holds by value. The archive tracks it like the
-// shared coordinate records, so a file could name it where a shared record is
-// expected; it is read into a heap copy that the shared-pointer bookkeeping
-// already owns, so such a file shares a copy instead of freeing a member.
-inline void LoadEmbeddedPoint(SceneIArchive& ar, Point3D& into) {
-    using Helper = boost::serialization::shared_ptr_helper<boost::shared_ptr>;
-    boost::shared_ptr<Point3D> holder;
-    ar.get_helper<Helper>(boost::serialization::shared_ptr_helper_id)
-        .reset(holder, new Point3D);
-    ar >> *holder;
-    into = *holder;
-    ar.context().embeddedPoints.push_back(holder);
 }
 
 }  // namespace document_detail
@@ -131,6 +119,23 @@ QUORIX_CONSTRUCT_ON_READ(::Move)
 QUORIX_CONSTRUCT_ON_READ(Rotater)
 #undef QUORIX_CONSTRUCT_ON_READ
 
+// The reference counts of the oldest layout, made as Boost makes them, noted
+// like every other object.
+template <class P, class D>
+void load_construct_data(SceneIArchive& ar, boost_132::detail::sp_counted_base_impl<P, D>* count,
+                         const unsigned int) {
+    P object;
+    ar >> make_nvp("ptr", object);
+    // Boost's own form: a count that never deletes, starting at zero.
+    ::new (count) boost_132::detail::sp_counted_base_impl<
+        P, boost_132::serialization::detail::null_deleter>(
+        object, boost_132::serialization::detail::null_deleter());
+    count->use_count_ = 0;
+    ar.context().created[count] = &boost::serialization::singleton<
+        typename boost::serialization::type_info_implementation<
+            boost_132::detail::sp_counted_base_impl<P, D>>::type>::get_const_instance();
+}
+
 template <class Archive>
 void serialize(Archive& ar, Point3D& p, const unsigned int) {
     ar & p.x & p.y & p.z & p.w;
@@ -147,9 +152,8 @@ void save(Archive& ar, const DC&, const unsigned int) {
 template <class Archive>
 void load(Archive& ar, DC&, const unsigned int) {
     ViewState& v = ar.context().view;
-    ar >> v.originX >> v.originY >> v.inverseMatrix.m >> v.viewMatrix.m;
-    document_detail::LoadEmbeddedPoint(ar, v.viewDirection);
-    ar >> v.unitX >> v.unitY;
+    ar >> v.originX >> v.originY >> v.inverseMatrix.m >> v.viewMatrix.m >> v.viewDirection >>
+        v.unitX >> v.unitY;
 }
 
 template <class Archive>
@@ -284,17 +288,10 @@ void serialize(Archive& ar, Button& button, const unsigned int) {
 }
 
 template <class Archive>
-void save(Archive& ar, const ::Move& move, const unsigned int) {
-    ar << move.pointOnLine << move.reserved << move.freePoint << move.guide << move.origin
-       << move.offset << move.speed;
-}
-
-template <class Archive>
-void load(Archive& ar, ::Move& move, const unsigned int) {
+void serialize(Archive& ar, ::Move& move, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
-    ar >> move.pointOnLine >> move.reserved >> move.freePoint >> move.guide;
-    document_detail::LoadEmbeddedPoint(ar, move.origin);
-    ar >> move.offset >> move.speed;
+    ar & move.pointOnLine & move.reserved & move.freePoint & move.guide & move.origin &
+        move.offset & move.speed;
 }
 
 template <class Archive>

@@ -1,0 +1,68 @@
+// Reading a document and using the scene it gives.
+#include "DocumentExercise.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameApi.h"
+#include "WriteLine.h"
+#include "document/SceneDocument.h"
+#include "game/Game.h"
+
+namespace {
+
+// A surface that writes lines into memory with the program's own line writer
+// and ignores text and circles, which need no checking here.
+class MemorySurface : public IRendox {
+public:
+    static constexpr int Width = 320;
+    static constexpr int Height = 240;
+
+    void ReleaseSurfaces() override {}
+    void Clear(int) override {}
+    int BeginFrame() override { return 1; }
+    int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override {
+        return WriteLine(x0, y0, x1, y1, colour, style, pixels.data(), Width * 4, 32, Width, Height)
+                   ? 1
+                   : 0;
+    }
+    int EndFrame() override { return 0; }
+    int Present() override { return 0; }
+    int DrawText(int, int, const char*, int) override { return 1; }
+    int DrawEllipse(int, int, int, int, int) override { return 1; }
+    int CreateSurfaces(int, int, int, int) override { return 1; }
+    void SetGdiObject(void*) override {}
+    const unsigned char* FrontPixels(int&, int&, int&) const override { return nullptr; }
+
+private:
+    std::vector<unsigned char> pixels = std::vector<unsigned char>(Width * Height * 4);
+};
+
+}  // namespace
+
+bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
+    static MemorySurface surface;
+    GameApi& game = GetGame();
+    game.Init();
+    game.SetRendox(&surface);
+
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    State state{};
+    if (!LoadScene(in, TheGame(), state)) return false;
+
+    game.Origin(MemorySurface::Width / 2, MemorySurface::Height / 2);
+    game.Go();
+    game.Go();
+    float a = 0, b = 0, c = 0;
+    std::string name;
+    game.OnLButtonDown(MemorySurface::Width / 2, MemorySurface::Height / 2, a, b, c, name);
+    game.OnLButtonUp(MemorySurface::Width / 2, MemorySurface::Height / 2, a, b, c);
+    int level = 0, selected = 0;
+    std::string tag;
+    for (int next = 0; game.GetNextNode(level, tag, name, selected, next, next == 0); next = 1) {
+    }
+    std::ostringstream out;
+    SaveScene(out, TheGame());
+    return true;
+}
