@@ -43,7 +43,6 @@ CMainFrame::CMainFrame(const QString& surfaceLibrary, QWidget* parent)
       tree(new CMyTree(this)),
       printer(new PicturePrinter(this)) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowIcon(ShellIcons::Application());
     setCentralWidget(view);
     CreateActions();
     CreateMenus();
@@ -56,7 +55,12 @@ CMainFrame::CMainFrame(const QString& surfaceLibrary, QWidget* parent)
     UpdateTitle();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The base class hides the children while it is destroyed, and their
+    // signals must not reach this frame's members, which are gone by then.
+    const QObject* senders[] = {controlBar, toolBar, view, tree, document};
+    for (const QObject* sender : senders) sender->disconnect(this);
+}
 
 void CMainFrame::CreateActions() {
     for (const MenuPopup& popup : MainMenuTable()) {

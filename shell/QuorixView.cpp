@@ -35,8 +35,12 @@ void CQuorixView::RunFrame() {
             surfaceMissing = true;
             frameTimer.stop();
             update();
-            emit surfaceUnavailable(
-                tr("找不到绘图库 lib%1.so，图形无法显示。\n其他功能照常可用。").arg(surfaceLibrary));
+            // Reported from the event loop: this may run inside a paint, where
+            // no window should be opened.
+            const QString message =
+                tr("找不到绘图库 lib%1.so，图形无法显示。\n其他功能照常可用。").arg(surfaceLibrary);
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit surfaceUnavailable(message); }, Qt::QueuedConnection);
         }
     }
     StartEngineOnce();
@@ -68,18 +72,28 @@ QImage CQuorixView::CurrentPicture() const {
 }
 
 void CQuorixView::paintEvent(QPaintEvent*) {
-    // The first paint starts the frames; they run for as long as the view lives.
-    if (!frameTimer.isActive() && !surfaceMissing) frameTimer.start();
     QPainter painter(this);
     if (surfaceMissing) {
         painter.fillRect(rect(), Qt::white);
         painter.drawText(rect(), Qt::AlignCenter, tr("没有绘图库，无法显示图形。"));
         return;
     }
-    // Until a frame of the current size exists, the rest of the view is white.
+    // The first paint starts the frames; they run for as long as the view
+    // lives. The first frame is drawn right here, at the view's final size,
+    // so that the first paint already shows a picture.
+    const bool firstPaint = !frameTimer.isActive();
+    if (firstPaint) {
+        frameTimer.start();
+        RunFrame();
+    }
     int width = 0, height = 0, pitch = 0;
-    const bool hasFrame = surface && surface->FrontPixels(width, height, pitch);
-    const QRegion uncovered = QRegion(rect()) - QRect(0, 0, hasFrame ? width : 0, height);
+    const unsigned char* pixels = surface ? surface->FrontPixels(width, height, pitch) : nullptr;
+    // The surface paints its frames before this handler runs; on the first
+    // paint the frame came too late for that.
+    if (firstPaint && pixels)
+        painter.drawImage(0, 0, QImage(pixels, width, height, pitch, QImage::Format_RGB32));
+    // Until a frame of the current size exists, the rest of the view is white.
+    const QRegion uncovered = QRegion(rect()) - QRect(0, 0, pixels ? width : 0, height);
     for (const QRect& part : uncovered) painter.fillRect(part, Qt::white);
 }
 

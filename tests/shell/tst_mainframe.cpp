@@ -67,6 +67,19 @@ private slots:
         frame.reset();
     }
 
+    // The surface is remade only when the view's size changes, and then at the next frame.
+    void pictureFollowsTheViewSize() {
+        CQuorixView* view = frame->View();
+        QCOMPARE(view->CurrentPicture().size(), view->size());
+        const QSize maximised = view->size();
+        frame->showNormal();
+        frame->resize(700, 500);
+        QVERIFY(QTest::qWaitFor([&] { return view->size() != maximised; }));
+        QVERIFY(QTest::qWaitFor([&] { return view->CurrentPicture().size() == view->size(); }));
+        frame->showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return view->CurrentPicture().size() == maximised; }));
+    }
+
     void menuTable_data() {
         QTest::addColumn<int>("popup");
         QTest::addColumn<QString>("title");
