@@ -46,6 +46,24 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
     return read;
 }
 
+void SceneIArchive::register_basic_serializer(
+    const boost::archive::detail::basic_iserializer& bis) {
+    registeredClasses.insert(&bis);
+    Base::register_basic_serializer(bis);
+}
+
+void SceneIArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis) {
+    registeredClasses.insert(&bis);
+    Base::load_object(t, bis);
+}
+
+void SceneIArchive::load_override(boost::archive::class_id_type& t) {
+    Base::load_override(t);
+    const int id = t;
+    if (id != -1 && (id < 0 || static_cast<std::size_t>(id) >= registeredClasses.size()))
+        RefuseInput();
+}
+
 template class boost::archive::basic_text_oarchive<SceneOArchive>;
 template class boost::archive::text_oarchive_impl<SceneOArchive>;
 template class boost::archive::detail::archive_serializer_map<SceneOArchive>;

@@ -26,6 +26,7 @@
 #include <limits>
 #include <list>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -106,12 +107,22 @@ public:
         const boost::archive::detail::basic_pointer_iserializer* (*finder)(
             const boost::serialization::extended_type_info&));
 
+    // Boost uses a class number read from a file as an index without
+    // checking it, so the reader counts the classes Boost has registered,
+    // the same way, and refuses any other number (see load_override).
+    void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+    void load_object(void* t, const boost::archive::detail::basic_iserializer& bis);
+
 protected:
     friend class boost::archive::detail::interface_iarchive<SceneIArchive>;
     friend class boost::archive::basic_text_iarchive<SceneIArchive>;
     friend class boost::archive::load_access;
 
     using Base::load;
+    using Base::load_override;
+    // A pointer names a class registered before it: the static class of the
+    // pointer always is, and each class it may hold was named earlier.
+    void load_override(boost::archive::class_id_type& t);
     // A count larger than the document cannot be true; refusing it here keeps
     // a broken file from making the reader allocate that many elements.
     void load(boost::serialization::collection_size_type& t);
@@ -120,4 +131,5 @@ protected:
 
 private:
     LoadContext& context_;
+    std::set<const boost::archive::detail::basic_iserializer*> registeredClasses;
 };

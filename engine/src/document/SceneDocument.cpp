@@ -110,6 +110,9 @@ bool LoadScene(std::istream& in, Game& game, State& state) {
         std::istringstream document(bytes);
         LoadContext context;
         context.inputSize = bytes.size();
+        // A document without a drawing context (saved before the engine
+        // started) keeps the view in use.
+        context.view = View();
         Container loaded;
         CCoordinatePtr axes;
         if (!ReadFresh(document, loaded, axes, context)) return false;
