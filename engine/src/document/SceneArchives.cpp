@@ -37,11 +37,23 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
     void*& t, const boost::archive::detail::basic_pointer_iserializer* expected,
     const boost::archive::detail::basic_pointer_iserializer* (*finder)(
         const boost::serialization::extended_type_info&)) {
-    const auto* read = Base::load_pointer(t, expected, finder);
+    const boost::archive::detail::basic_pointer_iserializer* read = nullptr;
+    try {
+        read = Base::load_pointer(t, expected, finder);
+    } catch (...) {
+        // Boost hands out a new object's memory before it is made; a read
+        // that fails there must not leave that address with the caller.
+        t = nullptr;
+        throw;
+    }
     if (t) {
         const auto made = context_.created.find(t);
-        if (made == context_.created.end() || !read || made->second != &read->get_eti())
+        if (made == context_.created.end() || !read || made->second != &read->get_eti()) {
+            // The caller's pointer must not keep the address: whatever holds
+            // it is destroyed while the refusal unwinds.
+            t = nullptr;
             RefuseInput();
+        }
     }
     return read;
 }
