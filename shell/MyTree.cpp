@@ -39,10 +39,13 @@ void CMyTree::SetItemChecked(QTreeWidgetItem* item, bool checked) {
 }
 
 void CMyTree::mouseReleaseEvent(QMouseEvent* event) {
-    // The base class selects the item under the mouse and toggles a clicked
-    // check box; the handling follows once that is done.
+    // The base class toggles a clicked check box; the handling follows once
+    // that is done, for the item under the mouse (a click on a check box
+    // alone would not make its item the current one).
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) deferredClick.start();
+    if (event->button() != Qt::LeftButton) return;
+    if (QTreeWidgetItem* hit = itemAt(event->position().toPoint())) setCurrentItem(hit);
+    deferredClick.start();
 }
 
 void CMyTree::OnItemChanged(QTreeWidgetItem* item, int) {

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "MainFrame.h"
+#include "QuorixDoc.h"
 #include "QuorixView.h"
 #include "Settings.h"
 #include "ShellIcons.h"
@@ -59,7 +60,11 @@ std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options) {
 
 int PrintDocumentAndQuit(const QString& file) {
     CMainFrame frame;
-    if (!frame.OpenDocumentFile(file)) return 1;
+    // Errors go to the terminal: a message box in a window nobody sees would wait forever.
+    if (!frame.Document()->OnOpenDocument(file)) {
+        QTextStream(stderr) << QStringLiteral("无法打开文件“%1”。\n").arg(file);
+        return 1;
+    }
     // The window stays hidden, so the view gets its size here, not from a layout.
     frame.View()->resize(PrintViewWidth, PrintViewHeight);
     frame.View()->RunFrame();

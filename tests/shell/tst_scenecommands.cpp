@@ -110,6 +110,19 @@ private slots:
         QCOMPARE(TreeChecks(*tree), (QList<bool>{false, false, false}));
     }
 
+    // The space key and assistive tools toggle check boxes without a click;
+    // the engine follows them too.
+    void checkBoxToggledByKeyboardSelectsInTheEngine() {
+        BuildTwoPoints();
+        Run(CommandId::EditClearSelection);
+        CMyTree* tree = frame->Tree();
+        tree->setFocus();
+        tree->setCurrentItem(ItemInTreeOrder(*tree, 1));
+        QTest::keyClick(tree, Qt::Key_Space);
+        QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(1); }));
+        QCOMPARE(TreeChecks(*tree), (QList<bool>{false, true, false}));
+    }
+
     // A click on the text only picks the item: its current check state goes
     // to the engine unchanged.
     void clickOnTheTextKeepsTheSelection() {
