@@ -89,15 +89,14 @@ void CMainFrame::CreateMenus() {
                 menu->addSeparator();
             else
                 menu->addAction(commandActions.value(entry.id));
-        }
-        if (popup.entries.front().id == CommandId::FileNew) {
-            recentFiles = new RecentFiles(menu, commandActions.value(CommandId::FileRecent1), this);
-            connect(recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
-                // A document that is gone leaves the list; one that only failed to read stays.
-                if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) recentFiles->Remove(path);
-            });
+            if (entry.id == CommandId::FileRecent1)
+                recentFiles = new RecentFiles(menu, commandActions.value(entry.id), this);
         }
     }
+    connect(recentFiles, &RecentFiles::openRequested, this, [this](const QString& path) {
+        // A document that is gone leaves the list; one that only failed to read stays.
+        if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) recentFiles->Remove(path);
+    });
 }
 
 void CMainFrame::CreateToolBar() {
