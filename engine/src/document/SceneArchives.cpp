@@ -38,11 +38,16 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
     const boost::archive::detail::basic_pointer_iserializer* (*finder)(
         const boost::serialization::extended_type_info&)) {
     const boost::archive::detail::basic_pointer_iserializer* read = nullptr;
+    t = nullptr;
     try {
         read = Base::load_pointer(t, expected, finder);
     } catch (...) {
-        // Boost hands out a new object's memory before it is made; a read
-        // that fails there must not leave that address with the caller.
+        // Boost hands out a new object's memory before the object is made and
+        // neither makes nor frees it when reading fails before that. Memory
+        // that holds no object made by this read is freed here; an object
+        // that was made belongs to the read's shared pointers. Either way the
+        // caller must not keep the address.
+        if (t && !context_.created.count(t)) ::operator delete(t);
         t = nullptr;
         throw;
     }

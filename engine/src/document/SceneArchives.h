@@ -69,6 +69,26 @@ public:
     using Version3OArchive::Version3OArchive;
 };
 
+// One reference on each reference count of the oldest layout that a read made,
+// given up when the read is over: a count no pointer took would otherwise
+// never be freed.
+class ReadCounts {
+public:
+    ReadCounts() = default;
+    ReadCounts(const ReadCounts&) = delete;
+    ReadCounts& operator=(const ReadCounts&) = delete;
+    ~ReadCounts() {
+        for (boost_132::detail::sp_counted_base* count : held) count->release();
+    }
+    void Hold(boost_132::detail::sp_counted_base* count) {
+        count->add_ref_copy();
+        held.push_back(count);
+    }
+
+private:
+    std::vector<boost_132::detail::sp_counted_base*> held;
+};
+
 // What a read collects besides the scene objects. Nothing of it reaches the
 // engine until the whole document has been read and checked.
 struct LoadContext {
@@ -86,6 +106,7 @@ struct LoadContext {
     std::unordered_map<const void*, const boost::serialization::extended_type_info*> created;
     // Every shape the read has made; alive while the archive is.
     std::vector<Shape*> readShapes;
+    ReadCounts counts;
 };
 
 class SceneIArchive : public boost::archive::text_iarchive_impl<SceneIArchive> {

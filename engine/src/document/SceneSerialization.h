@@ -119,6 +119,16 @@ QUORIX_CONSTRUCT_ON_READ(::Move)
 QUORIX_CONSTRUCT_ON_READ(Rotater)
 #undef QUORIX_CONSTRUCT_ON_READ
 
+// A reference count of the oldest layout, read into a local pointer first:
+// Boost's own version reads into the count itself, which then releases an
+// object of another class when the pointer turns out to name one.
+inline void load(SceneIArchive& ar, boost_132::detail::shared_count& count, const unsigned int) {
+    boost_132::detail::sp_counted_base* read = nullptr;
+    ar >> make_nvp("pi", read);
+    count.pi_ = read;
+    if (read) read->add_ref_copy();
+}
+
 // The reference counts of the oldest layout, made as Boost makes them, noted
 // like every other object.
 template <class P, class D>
@@ -131,6 +141,7 @@ void load_construct_data(SceneIArchive& ar, boost_132::detail::sp_counted_base_i
         P, boost_132::serialization::detail::null_deleter>(
         object, boost_132::serialization::detail::null_deleter());
     count->use_count_ = 0;
+    ar.context().counts.Hold(count);
     ar.context().created[count] = &boost::serialization::singleton<
         typename boost::serialization::type_info_implementation<
             boost_132::detail::sp_counted_base_impl<P, D>>::type>::get_const_instance();

@@ -23,8 +23,10 @@ Game& TheGame() {
 
 Game::~Game() {
     // The context goes first; the scene, the axes, the axis ends and the help
-    // lines 3, 2, 1, 0 then follow in reverse order of declaration.
+    // lines 3, 2, 1, 0 then follow in reverse order of declaration. The
+    // scene's links are undone first, so objects that hold each other go too.
     dc.reset();
+    ReleaseScene(scene);
 }
 
 int Game::Init() {

@@ -17,7 +17,8 @@ public:
     Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
-    // Deletes the drawing context before anything else goes.
+    // Deletes the drawing context before anything else goes, and frees the
+    // whole scene.
     ~Game();
 
     // Angle tables, drawing context, first view, axes and help lines. Only the
