@@ -19,6 +19,15 @@
 
 namespace {
 
+// Reads from bytes held elsewhere, without copying them.
+class ByteView : public std::streambuf {
+public:
+    explicit ByteView(const std::string& bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 // Truncation toward zero that cannot overflow.
 int TruncateToInt(float value) {
     if (!(value > static_cast<float>(INT_MIN))) return INT_MIN;
@@ -107,9 +116,12 @@ bool LoadScene(std::istream& in, Game& game, State& state) {
     try {
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (in.bad()) return false;
-        std::istringstream document(bytes);
+        ByteView view(bytes);
+        std::istream document(&view);
         LoadContext context;
         context.inputSize = bytes.size();
+        // Every object takes several bytes of the document.
+        context.created.reserve(bytes.size() / 8);
         // A document without a drawing context (saved before the engine
         // started) keeps the view in use.
         context.view = View();
