@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -40,7 +40,9 @@ int Depth(const QTreeWidgetItem* item) {
 }  // namespace
 
 void IsolateSettings() {
-    QStandardPaths::setTestModeEnabled(true);
+    // A folder of this process's own: test programs run side by side.
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QSettings(Settings::Organisation, Settings::Application).clear();
 }
 

@@ -12,7 +12,7 @@ class CMainFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Settings go to Qt's test location and start empty.
+// Settings go to a folder of this process's own and start empty.
 void IsolateSettings();
 // Waits until the view has presented a frame.
 bool WaitForFirstFrame(const CMainFrame& frame);
