@@ -15,6 +15,7 @@
 
 #include "GameApi.h"
 #include "MainFrame.h"
+#include "QuorixDoc.h"
 #include "QuorixView.h"
 #include "Settings.h"
 
@@ -48,6 +49,18 @@ void IsolateSettings() {
 
 bool WaitForFirstFrame(const CMainFrame& frame) {
     return QTest::qWaitFor([&] { return !frame.View()->CurrentPicture().isNull(); }, 10000);
+}
+
+std::unique_ptr<CMainFrame> OpenMaximisedMainWindow() {
+    auto frame = std::make_unique<CMainFrame>();
+    frame->showMaximized();
+    if (!QTest::qWaitForWindowExposed(frame.get()) || !WaitForFirstFrame(*frame)) return nullptr;
+    return frame;
+}
+
+void CloseWithoutSaving(std::unique_ptr<CMainFrame>& frame) {
+    if (frame) frame->Document()->SetModifiedFlag(false);
+    frame.reset();
 }
 
 QStringList TreeTexts(const QTreeWidget& tree) {

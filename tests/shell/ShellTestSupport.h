@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class CMainFrame;
 class QTreeWidget;
@@ -16,6 +17,11 @@ class QTreeWidgetItem;
 void IsolateSettings();
 // Waits until the view has presented a frame.
 bool WaitForFirstFrame(const CMainFrame& frame);
+// A new main window, shown maximised with its first frame drawn; null if it
+// did not get there.
+std::unique_ptr<CMainFrame> OpenMaximisedMainWindow();
+// Closes the window without the question about saving.
+void CloseWithoutSaving(std::unique_ptr<CMainFrame>& frame);
 // Item texts in tree order; a child is indented by two spaces.
 QStringList TreeTexts(const QTreeWidget& tree);
 // Check states in tree order.

@@ -75,10 +75,7 @@ private slots:
         frame->Document()->SetModifiedFlag(false);
         QVERIFY(frame->NewDocument());
     }
-    void cleanupTestCase() {
-        frame->Document()->SetModifiedFlag(false);
-        frame.reset();
-    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
 
     void savedSceneComesBackAfterNew() {
         BuildSegmentScene();

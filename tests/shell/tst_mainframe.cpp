@@ -57,15 +57,10 @@ class MainFrameTest : public QObject {
 private slots:
     void initTestCase() {
         IsolateSettings();
-        frame = std::make_unique<CMainFrame>();
-        frame->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        QVERIFY(WaitForFirstFrame(*frame));
+        frame = OpenMaximisedMainWindow();
+        QVERIFY(frame);
     }
-    void cleanupTestCase() {
-        frame->Document()->SetModifiedFlag(false);
-        frame.reset();
-    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
 
     // The surface is remade only when the view's size changes, and then at the next frame.
     void pictureFollowsTheViewSize() {

@@ -18,19 +18,14 @@ class SceneCommandsTest : public QObject {
 private slots:
     void initTestCase() {
         IsolateSettings();
-        frame = std::make_unique<CMainFrame>();
-        frame->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-        QVERIFY(WaitForFirstFrame(*frame));
+        frame = OpenMaximisedMainWindow();
+        QVERIFY(frame);
     }
     void init() {
         frame->Document()->SetModifiedFlag(false);
         QVERIFY(frame->NewDocument());
     }
-    void cleanupTestCase() {
-        frame->Document()->SetModifiedFlag(false);
-        frame.reset();
-    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
 
     void treeStartsWithTheAxesAfterNew() {
         QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
