@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "GameFixture.h"
-#include "document/SceneDocument.h"
+#include "DocumentTestSupport.h"
 
 namespace {
 
@@ -33,12 +32,6 @@ protected:
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    // The scene as a document: two equal texts mean two equal scenes and views.
-    static std::string Saved() {
-        std::ostringstream out;
-        EXPECT_TRUE(SaveScene(out, TheGame()));
-        return out.str();
     }
     static void BuildScene() {
         GameApi& g = GetGame();
@@ -76,7 +69,7 @@ protected:
         s.points = {previous};
         s.lines.clear();
         s.allShapes = {previous};
-        return Saved();
+        return SavedScene();
     }
 
     fs::path folder;
@@ -91,7 +84,7 @@ TEST_F(DocumentFilesTest, OnlyKindZeroWritesAndOtherKindsLeaveTheFileAlone) {
         EXPECT_EQ(ReadFile(path), "earlier contents") << kind;
     }
     EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
-    EXPECT_EQ(ReadFile(path), Saved());
+    EXPECT_EQ(ReadFile(path), SavedScene());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
@@ -131,7 +124,7 @@ TEST_F(DocumentFilesTest, AReadFillsStateWithTheViewTruncated) {
 
 TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
     BuildScene();
-    const std::string valid = Saved();
+    const std::string valid = SavedScene();
     const std::string registryCount = " 0 0 " + std::to_string(CoordinateRegistry().size()) + " ";
 
     // A point on a segment that ends at the point itself: its position would
@@ -144,10 +137,10 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
     const CLinePtr segment = s.lines.back();
     const PointPtr end = segment->b;
     segment->b = s.points.back();
-    const std::string selfDependent = Saved();
+    const std::string selfDependent = SavedScene();
     segment->b = end;
 
-    const std::string before = Saved();
+    const std::string before = SavedScene();
     const struct {
         const char* name;
         std::string bytes;
@@ -164,11 +157,7 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
         {"nested deeper than any scene", ChainDocument(520)},
     };
     // The chain goes again; what stays is the scene before.
-    ASSERT_TRUE([&] {
-        State ignored;
-        std::istringstream in(before);
-        return LoadScene(in, TheGame(), ignored);
-    }());
+    ASSERT_TRUE(LoadSceneText(before));
 
     const std::string path = PathOf("broken.qrx");
     for (const auto& c : cases) {
@@ -178,7 +167,7 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
         EXPECT_EQ(GetGame().LoadFile(path.c_str(), state), 0);
         EXPECT_EQ(state.azimuth, -7);
         EXPECT_EQ(state.unitY, -7);
-        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(SavedScene(), before);
     }
     State state{-7, -7, -7, -7, -7, -7};
     EXPECT_EQ(GetGame().LoadFile(PathOf("no such file").c_str(), state), 0);
@@ -188,9 +177,7 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
 
 TEST_F(DocumentFilesTest, ChainsOfOrdinaryDepthRead) {
     const std::string chain = ChainDocument(150);
-    State state{};
-    std::istringstream in(chain);
-    EXPECT_TRUE(LoadScene(in, TheGame(), state));
+    EXPECT_TRUE(LoadSceneText(chain));
 }
 
 TEST_F(DocumentFilesTest, ObjectsThatLeaveTheSceneAreFreed) {
@@ -218,12 +205,10 @@ TEST_F(DocumentFilesTest, ObjectsThatLeaveTheSceneAreFreed) {
 
     // A read frees the whole scene it replaces.
     BuildScene();
-    const std::string saved = Saved();
+    const std::string saved = SavedScene();
     boost::weak_ptr<Point> old = Scene().points.front();
     boost::weak_ptr<Polyhedron> oldSolid = Scene().polyhedra.front();
-    State state{};
-    std::istringstream in(saved);
-    ASSERT_TRUE(LoadScene(in, TheGame(), state));
+    ASSERT_TRUE(LoadSceneText(saved));
     EXPECT_TRUE(old.expired());
     EXPECT_TRUE(oldSolid.expired());
     EXPECT_TRUE(end.expired());

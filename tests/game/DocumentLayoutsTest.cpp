@@ -10,7 +10,7 @@
 
 #include "GameFixture.h"
 #include "LegacyDocumentWriter.h"
-#include "document/SceneDocument.h"
+#include "DocumentTestSupport.h"
 
 namespace {
 
@@ -40,12 +40,6 @@ protected:
         }
         return out.str();
     }
-
-    static std::string SavedByProgram() {
-        std::ostringstream out;
-        EXPECT_TRUE(SaveScene(out, TheGame()));
-        return out.str();
-    }
 };
 
 struct Layout {
@@ -56,7 +50,7 @@ struct Layout {
 
 TEST_F(DocumentLayoutsTest, EveryLayoutReadsIntoTheSameScene) {
     BuildLabelledSolid();
-    const std::string reference = SavedByProgram();
+    const std::string reference = SavedScene();
     // The label is stored in GBK: 顶 is B6 A5.
     EXPECT_NE(reference.find("\xB6\xA5"), std::string::npos);
 
@@ -72,10 +66,8 @@ TEST_F(DocumentLayoutsTest, EveryLayoutReadsIntoTheSameScene) {
         SCOPED_TRACE(layout.name);
         const std::string text = layout.write();
         EXPECT_EQ(text.rfind(layout.header, 0), 0u);
-        State state{};
-        std::istringstream in(text);
-        ASSERT_TRUE(LoadScene(in, TheGame(), state));
-        EXPECT_EQ(SavedByProgram(), reference);
+        ASSERT_TRUE(LoadSceneText(text));
+        EXPECT_EQ(SavedScene(), reference);
         EXPECT_EQ(Scene().points.front()->label->text, "顶点甲");
     }
 }
@@ -95,17 +87,15 @@ TEST_F(DocumentLayoutsTest, TheCountedLayoutWritesSharedPointersWithVersionZeroA
 
 TEST_F(DocumentLayoutsTest, CarriageReturnLineEndsReadTheSame) {
     BuildLabelledSolid();
-    const std::string reference = SavedByProgram();
+    const std::string reference = SavedScene();
     std::string crlf;
     for (char c : reference) {
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
     ASSERT_NE(crlf, reference);
-    State state{};
-    std::istringstream in(crlf);
-    ASSERT_TRUE(LoadScene(in, TheGame(), state));
-    EXPECT_EQ(SavedByProgram(), reference);
+    ASSERT_TRUE(LoadSceneText(crlf));
+    EXPECT_EQ(SavedScene(), reference);
 }
 
 }  // namespace

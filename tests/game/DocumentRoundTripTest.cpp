@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "GameFixture.h"
-#include "document/SceneDocument.h"
+#include "DocumentTestSupport.h"
 #include "scene/ButtonLayout.h"
 #include "view/CoordinateRegistry.h"
 
@@ -67,32 +67,22 @@ protected:
         s.faces.front()->SetSelected(true);
     }
 
-    static std::string Saved() {
-        std::ostringstream out;
-        EXPECT_TRUE(SaveScene(out, TheGame()));
-        return out.str();
-    }
-
-    static bool Load(const std::string& text, State& state) {
-        std::istringstream in(text);
-        return LoadScene(in, TheGame(), state);
-    }
 };
 
 TEST_F(DocumentRoundTripTest, ARichSceneReadsBackAsItWasWritten) {
     BuildRichScene();
     // The frame advances the running motion, so the picture to compare is
     // the one of the scene as written.
-    const std::string first = Saved();
+    const std::string first = SavedScene();
     GetGame().Go();
     std::vector<int> pixelsBefore;
     for (int y = 0; y < Height; y += 3)
         for (int x = 0; x < Width; x += 3) pixelsBefore.push_back(FramePixel(x, y));
 
     State state{};
-    ASSERT_TRUE(Load(first, state));
+    ASSERT_TRUE(LoadSceneText(first, state));
     // Writing again gives the same bytes: every member came back.
-    EXPECT_EQ(Saved(), first);
+    EXPECT_EQ(SavedScene(), first);
     EXPECT_EQ(first.rfind("22 serialization::archive 3 ", 0), 0u);
 
     Container& s = Scene();

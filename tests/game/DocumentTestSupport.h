@@ -1,0 +1,28 @@
+// The engine's scene as document text and back, for the document tests: two
+// equal texts mean two equal scenes, views and button columns.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "GameApi.h"
+#include "document/SceneDocument.h"
+#include "game/Game.h"
+
+inline std::string SavedScene() {
+    std::ostringstream out;
+    EXPECT_TRUE(SaveScene(out, TheGame()));
+    return out.str();
+}
+
+inline bool LoadSceneText(const std::string& text, State& state) {
+    std::istringstream in(text);
+    return LoadScene(in, TheGame(), state);
+}
+
+inline bool LoadSceneText(const std::string& text) {
+    State ignored{};
+    return LoadSceneText(text, ignored);
+}
