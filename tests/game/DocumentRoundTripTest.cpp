@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/pointer_cast.hpp>
-#include <sstream>
-
-#include "GameFixture.h"
 #include "DocumentTestSupport.h"
+#include "GameFixture.h"
 #include "scene/ButtonLayout.h"
 #include "view/CoordinateRegistry.h"
 
@@ -66,7 +64,6 @@ protected:
         s.selectedFaces = {s.faces.front()};
         s.faces.front()->SetSelected(true);
     }
-
 };
 
 TEST_F(DocumentRoundTripTest, ARichSceneReadsBackAsItWasWritten) {

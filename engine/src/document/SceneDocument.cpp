@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -27,6 +26,20 @@ public:
         setg(begin, begin, begin + bytes.size());
     }
 };
+
+// Far above any scene a person builds (100,000 objects take about 10 MB),
+// and a bound on the memory a read of any input can take.
+constexpr std::size_t MaximumDocumentSize = std::size_t(256) << 20;
+
+// The whole input, or false when it cannot be read or is larger than any document.
+bool ReadAll(std::istream& in, std::string& bytes) {
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > MaximumDocumentSize) return false;
+    }
+    return !in.bad();
+}
 
 // Truncation toward zero that cannot overflow.
 int TruncateToInt(float value) {
@@ -114,8 +127,8 @@ bool SaveScene(std::ostream& out, const Game& game) {
 
 bool LoadScene(std::istream& in, Game& game, State& state) {
     try {
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return false;
+        std::string bytes;
+        if (!ReadAll(in, bytes)) return false;
         ByteView view(bytes);
         std::istream document(&view);
         LoadContext context;

@@ -72,7 +72,7 @@ void Container::ConstructPoint(int kind) {
         default:
             return;
     }
-    AddPoint(point);
+    AddPoint(point, Novelty::JustMade);
 }
 
 void Container::ConstructLine() {
@@ -83,7 +83,7 @@ void Container::ConstructLine() {
     for (auto second = std::next(first); second != selectedPoints.end(); ++first, ++second) {
         CLinePtr line(new CLine);
         line->SetEnds(*first, *second);
-        AddLine(line);
+        AddLine(line, Novelty::JustMade);
     }
 }
 
@@ -92,7 +92,7 @@ void Container::ConstructFace() {
     FacePtr face(new Face);
     for (const PointPtr& point : selectedPoints) face->AddVertex(point);
     face->Build();
-    AddFace(face);
+    AddFace(face, Novelty::JustMade);
 }
 
 void Container::CreatePolyhedron() {
@@ -100,13 +100,13 @@ void Container::CreatePolyhedron() {
     PolyhedronPtr polyhedron(new Polyhedron);
     for (const PointPtr& point : selectedPoints) polyhedron->AddVertex(point);
     polyhedron->Build();
-    AddPolyhedron(polyhedron);
+    AddPolyhedron(polyhedron, Novelty::JustMade);
 }
 
 void Container::CreateFreePoint(float x, float y, float z, const char* name) {
     PointPtr point(new PointNormal(x, y, z, 1.0f));
     if (name && *name) point->label = MakeLabel(point, name);
-    AddPoint(point);
+    AddPoint(point, Novelty::JustMade);
 }
 
 void Container::ResetPoint(float x, float y, float z, const char* name) {

@@ -96,8 +96,10 @@ bool Container::AnySelected() {
            !selectedPolyhedra.empty() || !selectedOthers.empty();
 }
 
-void Container::AddToAll(const ShapePtr& shape) {
-    if (!Contains(allShapes, shape)) allShapes.push_back(shape);
+void Container::AddToAll(const ShapePtr& shape) { AddToAll(shape, Novelty::MayBeListed); }
+
+void Container::AddToAll(const ShapePtr& shape, Novelty novelty) {
+    if (!Contains(allShapes, shape, novelty)) allShapes.push_back(shape);
 }
 
 void Container::AddOther(const ShapePtr& shape) {
@@ -106,37 +108,47 @@ void Container::AddOther(const ShapePtr& shape) {
     AddToAll(shape);
 }
 
-void Container::AddPoint(const PointPtr& point) {
-    if (Contains(points, point)) return;
+void Container::AddPoint(const PointPtr& point) { AddPoint(point, Novelty::MayBeListed); }
+
+void Container::AddPoint(const PointPtr& point, Novelty novelty) {
+    if (Contains(points, point, novelty)) return;
     points.push_back(point);
     selectedPoints.push_back(point);
-    AddToAll(point);
+    AddToAll(point, novelty);
     point->SetSelected(true);
     MakeCurrent(point);
 }
 
-void Container::AddLine(const CLinePtr& line) {
-    if (Contains(lines, line)) return;
+void Container::AddLine(const CLinePtr& line) { AddLine(line, Novelty::MayBeListed); }
+
+void Container::AddLine(const CLinePtr& line, Novelty novelty) {
+    if (Contains(lines, line, novelty)) return;
     lines.push_back(line);
     selectedLines.push_back(line);
     line->SetSelected(true);
-    AddToAll(line);
+    AddToAll(line, novelty);
 }
 
-void Container::AddFace(const FacePtr& face) {
-    if (Contains(faces, face)) return;
+void Container::AddFace(const FacePtr& face) { AddFace(face, Novelty::MayBeListed); }
+
+void Container::AddFace(const FacePtr& face, Novelty novelty) {
+    if (Contains(faces, face, novelty)) return;
     faces.push_back(face);
     selectedFaces.push_back(face);
     face->SetSelected(true);
-    AddToAll(face);
+    AddToAll(face, novelty);
 }
 
 void Container::AddPolyhedron(const PolyhedronPtr& polyhedron) {
-    if (Contains(polyhedra, polyhedron)) return;
+    AddPolyhedron(polyhedron, Novelty::MayBeListed);
+}
+
+void Container::AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty) {
+    if (Contains(polyhedra, polyhedron, novelty)) return;
     polyhedra.push_back(polyhedron);
     selectedPolyhedra.push_back(polyhedron);
     polyhedron->SetSelected(true);
-    AddToAll(polyhedron);
+    AddToAll(polyhedron, novelty);
 }
 
 void Container::SetAxes(const CCoordinatePtr& axes) {

@@ -13,6 +13,7 @@
 
 #include "animation/Move.h"
 #include "animation/Rotater.h"
+#include "scene/ListMembership.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -137,6 +138,15 @@ public:
     int selectionType = 2;  // 1 points, 2 lines, 3 faces, 4 solids
 
 private:
+    // The adders, told whether the object may already be in the lists. The
+    // construction commands add objects they have just made, which no list
+    // holds yet, so building a scene does not scan its ever longer lists.
+    void AddToAll(const ShapePtr& shape, Novelty novelty);
+    void AddPoint(const PointPtr& point, Novelty novelty);
+    void AddLine(const CLinePtr& line, Novelty novelty);
+    void AddFace(const FacePtr& face, Novelty novelty);
+    void AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty);
+
     // Makes `point` current. When the point it replaces was deleted, that
     // point may now have left the scene for good, and is freed if so.
     void MakeCurrent(const PointPtr& point);

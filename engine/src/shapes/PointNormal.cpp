@@ -12,10 +12,15 @@ PointNormal::PointNormal() { TakeRecord(Point3D(0.0f, 0.0f, 0.0f, 1.0f)); }
 
 PointNormal::PointNormal(float x, float y, float z, float w) { TakeRecord(Point3D(x, y, z, w)); }
 
+PointNormal::~PointNormal() {
+    if (coordinates) ReleaseCoordinate(coordinates);
+}
+
 void PointNormal::TakeRecord(Point3D world) {
     ToView(world);
+    if (coordinates) ReleaseCoordinate(coordinates);
     coordinates = CoordinateRecord(new Point3D(world));
-    RegisterCoordinate(coordinates);
+    RegisterPointCoordinate(coordinates);
 }
 
 Point3D PointNormal::GetPosition() {

@@ -15,6 +15,8 @@ public:
     // read, which supplies the record and the registry itself.
     struct Unregistered {};
     explicit PointNormal(Unregistered) {}
+    // Reports letting go of the record to the registry.
+    ~PointNormal() override;
 
     Point3D GetPosition() override;
     // Takes the first world position as a new coordinate record.
@@ -29,9 +31,11 @@ public:
     // SetX, SetY, SetZ in that order; w is ignored.
     virtual void SetPosition(Point3D p);
 
+    // Replaced only by TakeRecord, which reports the old record's release.
     CoordinateRecord coordinates;
 
 private:
-    // Makes `world` (converted to view coordinates) the point's new registered record.
+    // Makes `world` (converted to view coordinates) the point's new registered
+    // record, letting go of the one it had.
     void TakeRecord(Point3D world);
 };

@@ -18,6 +18,15 @@ std::list<CoordinateRecord>& CoordinateRegistry();
 // any more is reused, otherwise the record is appended.
 void RegisterCoordinate(const CoordinateRecord& record);
 
+// RegisterCoordinate for the record of a free point, which keeps it until it
+// reports letting go with ReleaseCoordinate. Until then its entry cannot be
+// reused, so registration need not look at it.
+void RegisterPointCoordinate(const CoordinateRecord& record);
+
+// A free point lets go of its record: from now on the record's entry may
+// become reusable.
+void ReleaseCoordinate(const CoordinateRecord& record);
+
 // Takes every registered record to world coordinates, runs `changeView` (which
 // rebuilds the matrices) and brings every record back into the new view.
 void ReexpressRegistry(const std::function<void()>& changeView);
