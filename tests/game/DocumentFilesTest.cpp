@@ -72,6 +72,23 @@ protected:
         return SavedScene();
     }
 
+    // Points, each the centroid of the one before taken twice: working out
+    // the last one works out the first 2^depth times.
+    static std::string ManyPathsDocument(int depth) {
+        GameApi& g = GetGame();
+        g.CreatePN(1, 1, 1, "");
+        Container& s = Scene();
+        for (int i = 0; i < depth; ++i) {
+            const PointPtr previous = s.points.back();
+            g.ClearSelected();
+            s.selectedPoints = {previous, previous};
+            g.ConstructPoint(5);
+        }
+        const std::string text = SavedScene();
+        g.NewScene();
+        return text;
+    }
+
     fs::path folder;
 };
 
@@ -123,6 +140,7 @@ TEST_F(DocumentFilesTest, AReadFillsStateWithTheViewTruncated) {
 }
 
 TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
+    const std::string manyPaths = ManyPathsDocument(30);
     BuildScene();
     const std::string valid = SavedScene();
     const std::string registryCount = " 0 0 " + std::to_string(CoordinateRegistry().size()) + " ";
@@ -155,6 +173,7 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
         {"absurd label length", Replaced(valid, " 9 LABELTEXT", " 2000000000 LABELTEXT")},
         {"an object computed from itself", selfDependent},
         {"nested deeper than any scene", ChainDocument(520)},
+        {"an object computed along a billion paths", manyPaths},
     };
     // The chain goes again; what stays is the scene before.
     ASSERT_TRUE(LoadSceneText(before));

@@ -69,43 +69,53 @@ bool OwnMembersSound(Shape& shape) {
     return true;
 }
 
-// Depth-first over the parts, without recursion: a file can chain objects
-// as deeply as it likes.
-bool ComputedFromItself(const std::vector<ShapePtr>& shapes) {
-    enum class Mark { Open, Done };
-    std::unordered_map<Shape*, Mark> marks;
+// How many positions working out one object's position may take at most. A
+// point computed from the same parent along several paths works that parent
+// out once per path, so a short chain of such points can take longer than
+// anyone waits; real figures stay far below this.
+constexpr double MaximumEvaluations = 1e6;
+
+// Whether the parts form no cycle and no object takes more than
+// MaximumEvaluations to work out. Depth-first over the parts, without
+// recursion: a file can chain objects as deeply as it likes.
+bool DependenciesSound(const std::vector<ShapePtr>& shapes) {
+    constexpr double Open = -1.0;  // being visited: met again, it is a cycle
+    std::unordered_map<Shape*, double> evaluations;
     struct Frame {
         Shape* shape;
         std::vector<Shape*> parts;
         size_t next;
     };
-    const auto partsOf = [](Shape* shape) {
-        std::vector<Shape*> parts;
-        ForEachPart(*shape, [&](const ShapePtr& part) { parts.push_back(part.get()); });
-        return parts;
+    const auto frameFor = [](Shape* shape) {
+        Frame frame{shape, {}, 0};
+        ForEachPart(*shape, [&](const ShapePtr& part) { frame.parts.push_back(part.get()); });
+        return frame;
     };
     for (const ShapePtr& start : shapes) {
-        if (marks.count(start.get())) continue;
-        std::vector<Frame> stack{{start.get(), partsOf(start.get()), 0}};
-        marks[start.get()] = Mark::Open;
+        if (evaluations.count(start.get())) continue;
+        std::vector<Frame> stack{frameFor(start.get())};
+        evaluations[start.get()] = Open;
         while (!stack.empty()) {
             Frame& top = stack.back();
             if (top.next == top.parts.size()) {
-                marks[top.shape] = Mark::Done;
+                double total = 1.0;
+                for (Shape* part : top.parts) total += evaluations[part];
+                if (total > MaximumEvaluations) return false;
+                evaluations[top.shape] = total;
                 stack.pop_back();
                 continue;
             }
             Shape* part = top.parts[top.next++];
-            const auto found = marks.find(part);
-            if (found != marks.end()) {
-                if (found->second == Mark::Open) return true;
+            const auto found = evaluations.find(part);
+            if (found != evaluations.end()) {
+                if (found->second == Open) return false;
                 continue;
             }
-            marks[part] = Mark::Open;
-            stack.push_back({part, partsOf(part), 0});
+            evaluations[part] = Open;
+            stack.push_back(frameFor(part));
         }
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -120,5 +130,5 @@ bool IsSoundScene(const Container& scene, const LoadContext& context) {
         ForEachPart(*shape, [&](const ShapePtr& part) { partsThere = partsThere && part; });
         if (!partsThere || !OwnMembersSound(*shape)) return false;
     }
-    return !ComputedFromItself(shapes);
+    return DependenciesSound(shapes);
 }

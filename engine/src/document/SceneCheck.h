@@ -8,6 +8,6 @@
 
 // True when every list entry and every part an object is computed from is
 // there, every animator has what it moves, no object is computed from itself
-// (which would recurse without end), and the view and every stored number are
-// finite.
+// (which would recurse without end) or along so many paths that working it out
+// would take ages, and the view and every stored number are finite.
 bool IsSoundScene(const Container& scene, const LoadContext& context);
