@@ -51,6 +51,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
                       path);
         return false;
     }
+    view->SyncTogglesWithOpenedScene();
     FillTree();
     recentFiles->Add(document->PathName());
     return true;

@@ -35,6 +35,8 @@ public:
     // After the engine's scene was emptied: the axes are shown again and the
     // help lines follow the "画点" toggle.
     void SyncTogglesWithNewScene();
+    // "坐标系" follows the axes of a scene read from a document.
+    void SyncTogglesWithOpenedScene();
 
     // One frame now, as a timer tick would run it.
     void RunFrame();

@@ -95,3 +95,8 @@ void CQuorixView::SyncTogglesWithNewScene() {
     GetGame().HelpLine(drawPointMode);
     emit togglesChanged();
 }
+
+void CQuorixView::SyncTogglesWithOpenedScene() {
+    axesShown = GetGame().GetCDTShow();
+    emit togglesChanged();
+}

@@ -59,6 +59,8 @@ public:
     int HelpLine(int on);
     // Shows (non-zero) or hides (0) the coordinate axes; ignored before Init. Returns 0.
     int SetCDTShow(int show);
+    // 1 while the engine's coordinate axes are shown, else 0 (also before Init).
+    int GetCDTShow();
     void SetDrawPoint(bool on);
 
     // Mouse input: X, Y are view-window pixels; a, b, c receive the world

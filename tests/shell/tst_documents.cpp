@@ -96,6 +96,19 @@ private slots:
         QVERIFY(!frame->isWindowModified());
     }
 
+    void axesCheckFollowsTheOpenedScene() {
+        Run(CommandId::ViewAxes);
+        QVERIFY(!frame->View()->AxesShown());
+        const QString path = folder.filePath(QStringLiteral("no-axes.qrx"));
+        QVERIFY(frame->SaveDocumentAs(path));
+        QVERIFY(frame->NewDocument());
+        QVERIFY(frame->View()->AxesShown());
+        QVERIFY(frame->OpenDocumentFile(path));
+        QVERIFY(!frame->View()->AxesShown());
+        QCOMPARE(GetGame().GetCDTShow(), 0);
+        QVERIFY(!frame->Action(CommandId::ViewAxes)->isChecked());
+    }
+
     void failedOpenKeepsSceneTitleAndModifiedFlag() {
         const QString path = folder.filePath(QStringLiteral("kept.qrx"));
         BuildSegmentScene();

@@ -81,6 +81,13 @@ int GameApi::SetCDTShow(int show) {
     return 0;
 }
 
+int GameApi::GetCDTShow() {
+    return Shielded(0, [] {
+        const CCoordinatePtr& axes = TheGame().axes;
+        return axes && axes->visible ? 1 : 0;
+    });
+}
+
 void GameApi::SetDrawPoint(bool on) {
     Shielded([=] { TheGame().cursorMarker = on; });
 }
