@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "MarkerStamps.h"
 #include "WriteLine.h"
 
 namespace rendox {
@@ -173,9 +174,8 @@ int RendoxSurface::BeginFrame() {
     // Lines work even if the painter cannot start; text and ellipses then draw nothing.
     if (painter_.begin(&back_)) {
         if (CanDrawText()) painter_.setFont(FrameFont());
-        painter_.setRenderHint(QPainter::Antialiasing, false);
+        SetEllipseStyle(painter_);
         painter_.setBackgroundMode(Qt::TransparentMode);
-        painter_.setBrush(QBrush(Qt::white));  // ellipses are filled white
         penColour_ = -1;
     }
     // Starting the painter must not have moved the memory (it would only do so
@@ -213,8 +213,8 @@ int RendoxSurface::Present() {
 }
 
 void RendoxSurface::UsePen(int colour) {
-    // A frame draws thousands of point circles in a handful of colours; making
-    // a new pen only when the colour changes keeps each circle cheap.
+    // A frame draws many labels and ellipses in a handful of colours; making a
+    // new pen only when the colour changes keeps each of them cheap.
     const int rgb = colour & 0xFFFFFF;
     if (rgb == penColour_) return;
     painter_.setPen(QPen(ToQColor(rgb), 1));
@@ -234,13 +234,20 @@ int RendoxSurface::DrawText(int x, int y, const char* text, int colour) {
 
 int RendoxSurface::DrawEllipse(int left, int top, int right, int bottom, int colour) {
     if (!locked_ || !painter_.isActive()) return 1;
-    UsePen(colour);
     // The platform's bounding rectangle excludes the right column and bottom
     // row; an aliased Qt ellipse of QRect(x, y, w, h) covers x..x+w, y..y+h.
     const std::int64_t w = std::int64_t{right} - left - 1;
     const std::int64_t h = std::int64_t{bottom} - top - 1;
-    if (w >= 0 && h >= 0 && w <= 0x7FFFFFFF && h <= 0x7FFFFFFF)
-        painter_.drawEllipse(QRect(left, top, static_cast<int>(w), static_cast<int>(h)));
+    if (w < 0 || h < 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return 1;
+    // Point markers: the painter's own pixels, copied into memory. The raster
+    // painter writes into the image at once, as the line writer relies on too.
+    if (MarkerStamps::Covers(w, h)) {
+        markers_.Write(left, top, static_cast<int>(w), ToQColor(colour).rgba(), pixels_, pitch_,
+                       back_.width(), back_.height());
+        return 1;
+    }
+    UsePen(colour);
+    painter_.drawEllipse(QRect(left, top, static_cast<int>(w), static_cast<int>(h)));
     return 1;
 }
 

@@ -1,15 +1,17 @@
 // The one implementation of IRendox on Qt: a QImage back buffer (Format_RGB32,
 // depth 32) into which the line writer writes directly, a QPainter on the same
-// image for text and ellipses, and a front image that Present fills and, when
+// image for text and large ellipses (small ones are stamped into memory, see
+// MarkerStamps.h), and a front image that Present fills and, when
 // the surface serves a widget, paints into that widget.
 //
 // Order within a frame (the engine's): CreateSurfaces, Clear, BeginFrame,
 // DrawLine / DrawText / DrawEllipse, EndFrame, Present.
 //
-// The line writer and the painter share the back image's memory between
-// BeginFrame and EndFrame. The image is never shared with another QImage
-// (Present deep-copies into the front image), so bits() cannot detach; the
-// pointer is taken before the painter starts and the painter does not move it.
+// The line writer, the marker stamps and the painter share the back image's
+// memory between BeginFrame and EndFrame. The image is never shared with
+// another QImage (Present deep-copies into the front image), so bits() cannot
+// detach; the pointer is taken before the painter starts and the painter does
+// not move it.
 #pragma once
 
 #include <QFont>
@@ -19,6 +21,7 @@
 #include <QWidget>
 
 #include "IRendox.h"
+#include "MarkerStamps.h"
 
 namespace rendox {
 
@@ -68,6 +71,7 @@ private:
     QFont selectedFont_;        // copy of the font given to SetGdiObject
     QPointer<QWidget> window_;  // the widget the frames are shown in, if any
     QPointer<FramePresenter> presenter_;
+    MarkerStamps markers_;  // small circles, written without the painter
 };
 
 }  // namespace rendox
