@@ -1,12 +1,12 @@
 // Writing and reading scene documents.
 #include "document/SceneDocument.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,14 +48,13 @@ int TruncateToInt(float value) {
     return static_cast<int>(value);
 }
 
-// The engine's scene takes over every list and value a read produced. The
-// kind registrations stay empty, and the engine keeps its own drawing context,
-// current point, highlight colour and selection type.
+// The engine's emptied scene takes over every list and value a read produced.
+// The kind registrations stay empty, and the engine keeps its own drawing
+// context, highlight colour and selection type.
 void TakeScene(Container& into, Container& from) {
     into.azimuth = from.azimuth;
     into.elevation = from.elevation;
     into.coordinateFrame.swap(from.coordinateFrame);
-    into.currentPoint.reset();
     into.allShapes.swap(from.allShapes);
     into.others.swap(from.others);
     into.points.swap(from.points);
@@ -72,6 +71,8 @@ void TakeScene(Container& into, Container& from) {
     into.rotationButtons.swap(from.rotationButtons);
 }
 
+// Frees the engine's scene (its current point with it) and puts the read one
+// in its place.
 void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& context,
             State& state) {
     ReleaseScene(game.scene);
