@@ -33,14 +33,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    static void BuildScene() {
-        GameApi& g = GetGame();
-        g.CreatePN(0, 0, 0, "LABELTEXT");
-        g.CreatePN(2, 0, 0, "");
-        g.CreatePN(0, 2, 0, "");
-        g.CreatePN(0, 0, 2, "");
-        g.CreatePolyhedron();
-    }
+    static void BuildScene() { BuildCornerTetrahedron("LABELTEXT"); }
     static std::string Replaced(std::string text, const std::string& from, const std::string& to) {
         const size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;

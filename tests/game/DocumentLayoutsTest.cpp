@@ -18,11 +18,7 @@ class DocumentLayoutsTest : public GameFixture {
 protected:
     static void BuildLabelledSolid() {
         GameApi& g = GetGame();
-        g.CreatePN(0, 0, 0, "顶点甲");
-        g.CreatePN(2, 0, 0, "B");
-        g.CreatePN(0, 2, 0, "");
-        g.CreatePN(0, 0, 2, "");
-        g.CreatePolyhedron();
+        BuildCornerTetrahedron("顶点甲", "B");
         g.ClearSelected();
         g.CreatePN(3, 3, 0, "");
         g.CreatePN(3, 3, 2, "");

@@ -18,11 +18,7 @@ protected:
     // selection.
     static void BuildRichScene() {
         GameApi& g = GetGame();
-        g.CreatePN(0, 0, 0, "甲");
-        g.CreatePN(2, 0, 0, "B");
-        g.CreatePN(0, 2, 0, "");
-        g.CreatePN(0, 0, 2, "");
-        g.CreatePolyhedron();  // the tetrahedron of the four points
+        BuildCornerTetrahedron("甲", "B");
         g.ClearSelected();
         g.CreatePN(3, 3, 0, "");
         g.CreatePN(5, 3, 0, "");

@@ -26,3 +26,14 @@ inline bool LoadSceneText(const std::string& text) {
     State ignored{};
     return LoadSceneText(text, ignored);
 }
+
+// The solid on the origin and the points 2 along each axis, its first two
+// corners labelled; it stays selected.
+inline void BuildCornerTetrahedron(const char* firstLabel, const char* secondLabel = "") {
+    GameApi& g = GetGame();
+    g.CreatePN(0, 0, 0, firstLabel);
+    g.CreatePN(2, 0, 0, secondLabel);
+    g.CreatePN(0, 2, 0, "");
+    g.CreatePN(0, 0, 2, "");
+    g.CreatePolyhedron();
+}
