@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "IRendox.h"
 
@@ -28,6 +29,20 @@ struct State {
     int unitX;
     int unitY;
 };
+
+// One measure of the current selection, in world units.
+struct Measurement {
+    std::string quantity;  // what is measured: "线段长度", "二面角", ... (UTF-8)
+    std::string objects;   // what it is measured on: "AB", "线段1、面2", ... (UTF-8)
+    // False where the selection has no such value (a segment of zero length
+    // has no direction, a point without an answer no place); value is then 0.
+    bool defined;
+    double value;      // a length, an area, a volume, or an angle in degrees
+    std::string unit;  // "°" for angles, empty otherwise
+};
+
+// GameApi::GetMeasurements lists at most this many measures.
+constexpr int MaxMeasurements = 100;
 
 class GAME_API GameApi {
 public:
@@ -118,6 +133,14 @@ public:
     // Selects (select non-zero) or deselects the object at position `index`
     // of the list. Returns 0.
     int SetSelect(std::string tag, std::string name, int select, int index);
+
+    // Measures of the current selection, in world coordinates: each segment's
+    // length, each face's area, each solid's surface area and volume, then the
+    // distance of every two points, the angle of every two segments, of every
+    // segment and face and of every two faces. `out` is emptied and receives
+    // at most MaxMeasurements of them, in that order. Returns how many the
+    // selection has (which may be more than were listed).
+    int GetMeasurements(std::vector<Measurement>& out);
 
     // Documents.
 

@@ -6,6 +6,7 @@
 
 #include "document/SceneDocument.h"
 #include "game/Game.h"
+#include "measure/SelectionMeasures.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -185,6 +186,17 @@ int GameApi::SetSelect(std::string tag, std::string name, int select, int index)
     return Shielded(0, [&] {
         return Scene().SetSelect(std::move(tag), std::move(name), select, index);
     });
+}
+
+int GameApi::GetMeasurements(std::vector<Measurement>& out) {
+    const int count = Shielded(-1, [&] {
+        out.clear();
+        return MeasureSelection(Scene(), out, MaxMeasurements);
+    });
+    // A list cut short by a failure would look complete: none is given instead.
+    if (count >= 0) return count;
+    out.clear();
+    return 0;
 }
 
 int GameApi::SaveFile(const char* path, int kind) {
