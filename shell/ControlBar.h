@@ -1,9 +1,11 @@
 // The docking panel "控制条" on the right of the main window: tabs along its
-// bottom edge, the object tree as the first page and a plain second page.
+// bottom edge, the object tree as the first page and the measures of the
+// selection as the second.
 #pragma once
 
 #include <QDockWidget>
 
+class CMeasurePage;
 class CMyTree;
 
 class CControlBar : public QDockWidget {
@@ -14,4 +16,9 @@ public:
 
     // The panel takes `tree` as its first page.
     CControlBar(CMyTree* tree, QWidget* parent);
+
+    CMeasurePage* Measures() const { return measures; }
+
+private:
+    CMeasurePage* measures;
 };

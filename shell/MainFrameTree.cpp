@@ -1,9 +1,13 @@
 // The object tree kept in step with the engine: rebuild from the engine's
 // node list, check marks from its selection, and clicks sent back to it.
+// The measure page follows the same changes: whenever the tree is rebuilt or
+// its check marks refreshed, the selection or the scene may have changed.
 #include <algorithm>
 
+#include "ControlBar.h"
 #include "GameApi.h"
 #include "MainFrame.h"
+#include "MeasurePage.h"
 #include "MyTree.h"
 
 void CMainFrame::FillTree() {
@@ -16,6 +20,7 @@ void CMainFrame::FillTree() {
     for (int more = game.GetNextNode(level, tag, name, selected, 0, 1); more;
          more = game.GetNextNode(level, tag, name, selected, 1, 1))
         InsertNode(level, tag, name, selected);
+    controlBar->Measures()->Refresh();
 }
 
 void CMainFrame::InsertNode(int level, const std::string& tag, const std::string& name,
@@ -45,6 +50,7 @@ void CMainFrame::RefreshChecks() {
         game.GetNextNode(level, tag, name, selected, static_cast<int>(i), 0);
         tree->SetItemChecked(nodeTable[i].item, selected != 0);
     }
+    controlBar->Measures()->Refresh();
 }
 
 void CMainFrame::OnTreeClickDeferred() {

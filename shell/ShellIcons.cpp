@@ -11,7 +11,7 @@ QIcon Application() { return QIcon(QStringLiteral(":/icons/quorix.svg")); }
 
 QIcon Document() { return QIcon(QStringLiteral(":/icons/quorix-document.svg")); }
 
-QIcon SecondPage() { return Document(); }
+QIcon MeasurePage() { return Document(); }
 
 QIcon ForCommand(int commandId) {
     using namespace CommandId;

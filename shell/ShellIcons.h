@@ -7,7 +7,7 @@
 namespace ShellIcons {
 QIcon Application();
 QIcon Document();
-QIcon SecondPage();
+QIcon MeasurePage();
 // The toolbar icon of a command; a null icon for commands without one.
 QIcon ForCommand(int commandId);
 }  // namespace ShellIcons

@@ -16,6 +16,7 @@
 #include "CommandIds.h"
 #include "ControlBar.h"
 #include "MainFrame.h"
+#include "MeasurePage.h"
 #include "MyTree.h"
 #include "QuorixDoc.h"
 #include "QuorixView.h"
@@ -243,17 +244,11 @@ private slots:
         QCOMPARE(tabs->tabPosition(), QTabWidget::South);
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("选择器"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("第二页"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("度量"));
         QCOMPARE(tabs->widget(0), frame->Tree());
+        QCOMPARE(tabs->widget(1), panel->Measures());
         QCOMPARE(tabs->currentIndex(), 0);
         QVERIFY(frame->Tree()->headerItem()->isHidden() || frame->Tree()->isHeaderHidden());
-        const QStringList buttons = {QStringLiteral("确定"), QStringLiteral("取消")};
-        for (const QString& text : buttons) {
-            bool found = false;
-            for (const QPushButton* button : tabs->widget(1)->findChildren<QPushButton*>())
-                found = found || button->text() == text;
-            QVERIFY2(found, qPrintable(text));
-        }
     }
 
     void panelStartsAtItsDefaultWidth() {
@@ -349,7 +344,7 @@ private slots:
         QAccessibleInterface* tabBar = QAccessible::queryAccessibleInterface(tabs->tabBar());
         QVERIFY(tabBar);
         QVERIFY(ChildNamed(tabBar, QStringLiteral("选择器")));
-        QVERIFY(ChildNamed(tabBar, QStringLiteral("第二页")));
+        QVERIFY(ChildNamed(tabBar, QStringLiteral("度量")));
 
         // A point in the scene: its tree item is named and checked (it enters selected).
         QTest::mouseClick(frame->View(), Qt::LeftButton, {}, QPoint(100, 100));

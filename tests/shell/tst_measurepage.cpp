@@ -1,0 +1,153 @@
+// The panel's page "度量": the measures of the selection made in the object
+// tree, kept up to date while the page is shown, and copied as text.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "CommandIds.h"
+#include "ControlBar.h"
+#include "GameApi.h"
+#include "MainFrame.h"
+#include "MeasurePage.h"
+#include "MyTree.h"
+#include "QuorixDoc.h"
+#include "ShellTestSupport.h"
+
+class MeasurePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        IsolateSettings();
+        frame = OpenMaximisedMainWindow();
+        QVERIFY(frame);
+        page = frame->ControlBar()->Measures();
+        tabs = qobject_cast<QTabWidget*>(frame->ControlBar()->widget());
+        QVERIFY(tabs);
+    }
+    void init() {
+        frame->Document()->SetModifiedFlag(false);
+        QVERIFY(frame->NewDocument());
+        tabs->setCurrentIndex(0);
+    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
+
+    // Two faces ticked in the tree while the tree is shown: the page shows
+    // their areas and their dihedral angle as soon as it is opened.
+    void showsTheSelectionMadeInTheTree() {
+        BuildTetrahedron();
+        ClickCheckBox(ItemInTreeOrder(*frame->Tree(), 1));
+        QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(1); }));
+        ClickCheckBox(ItemInTreeOrder(*frame->Tree(), 2));
+        QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(2); }));
+        QCOMPARE(TreeTexts(*frame->Tree()).mid(1, 2), (QStringList{"  Plant:A", "  Plant:A"}));
+
+        tabs->setCurrentWidget(page);
+        QCOMPARE(Column(0), (QStringList{"面积", "面积", "二面角"}));
+        QCOMPARE(Column(2), (QStringList{"3.4641", "3.4641", "70.5288°"}));
+        QVERIFY(Note()->isHidden());
+    }
+
+    // With the page shown, "全清" and "全选" change it at once, and a change the
+    // program is not told of (here a selection made straight in the engine)
+    // shows within a poll.
+    void followsTheSelectionWhileShown() {
+        BuildTetrahedron();
+        tabs->setCurrentWidget(page);
+        Run(CommandId::EditSelectAll);
+        QCOMPARE(Column(0).mid(0, 3), (QStringList{"表面积", "体积", "两点距离"}));
+        QCOMPARE(Column(2).mid(0, 3), (QStringList{"13.8564", "2.6667", "2.8284"}));
+        QCOMPARE(Column(1).at(2), QStringLiteral("A、B"));
+
+        Run(CommandId::EditClearSelection);
+        QCOMPARE(page->Table()->rowCount(), 0);
+        QVERIFY(Note()->isVisible());
+        QVERIFY(!Note()->text().isEmpty());
+
+        int level = 0, selected = 0;
+        std::string tag, name;
+        GetGame().GetNextNode(level, tag, name, selected, 0, 0);
+        GetGame().SetSelect(tag, name, 1, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(Column(0), (QStringList{"表面积", "体积"}),
+                                  4 * CMeasurePage::PollMilliseconds);
+    }
+
+    // The copy key and the copy button put the chosen rows (else all of them)
+    // on the clipboard, one line each with tab-separated cells.
+    void copiesRowsAsText() {
+        BuildTetrahedron();
+        tabs->setCurrentWidget(page);
+        Run(CommandId::EditSelectAll);
+        QTableWidget* table = page->Table();
+        table->setFocus();
+        table->selectRow(1);
+        QTest::keySequence(table, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("体积\tABCD\t2.6667"));
+
+        table->clearSelection();
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("measureCopy")),
+                          Qt::LeftButton);
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), table->rowCount());
+        QCOMPARE(lines.first(), QStringLiteral("表面积\tABCD\t13.8564"));
+    }
+
+    // Assistive tools read the table by its name and its cells by their text.
+    void tableIsAccessible() {
+        BuildTetrahedron();
+        tabs->setCurrentWidget(page);
+        Run(CommandId::EditSelectAll);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page->Table());
+        QVERIFY(table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("度量"));
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QAccessibleInterface* value = cells->cellAt(1, 2);
+        QVERIFY(value);
+        QCOMPARE(value->text(QAccessible::Name), QStringLiteral("2.6667"));
+    }
+
+private:
+    void Run(int commandId) { frame->Action(commandId)->trigger(); }
+    void ClickCheckBox(QTreeWidgetItem* item) {
+        QTest::mouseClick(frame->Tree()->viewport(), Qt::LeftButton, {},
+                          CheckBoxCentre(*frame->Tree(), item));
+    }
+    // A regular tetrahedron ABCD of edge 2√2 through the facade, nothing
+    // selected, its parts listed and shown in the tree.
+    void BuildTetrahedron() {
+        GameApi& game = GetGame();
+        game.CreatePN(1, 1, 1, "A");
+        game.CreatePN(1, -1, -1, "B");
+        game.CreatePN(-1, 1, -1, "C");
+        game.CreatePN(-1, -1, 1, "D");
+        game.CreatePolyhedron();
+        game.ClearSelected();
+        Run(CommandId::ViewTree);
+        frame->Tree()->expandAll();
+        QCoreApplication::processEvents();
+    }
+    QStringList Column(int column) const {
+        QStringList texts;
+        const QTableWidget* table = page->Table();
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        return texts;
+    }
+    QLabel* Note() const { return page->findChild<QLabel*>(QStringLiteral("measureNote")); }
+
+    std::unique_ptr<CMainFrame> frame;
+    CMeasurePage* page = nullptr;
+    QTabWidget* tabs = nullptr;
+};
+
+QTEST_MAIN(MeasurePageTest)
+#include "tst_measurepage.moc"
