@@ -4,7 +4,6 @@
 #include "MeasurePage.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -94,7 +94,8 @@ void CMeasurePage::ShowMeasures(const std::vector<Measurement>& measures, int co
     }
     QString text;
     if (rows == 0)
-        text = QStringLiteral("选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。");
+        text = QStringLiteral(
+            "选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。");
     else if (count > rows)
         text = QStringLiteral("共 %1 项，列出前 %2 项。").arg(count).arg(rows);
     if (note->text() != text) note->setText(text);

@@ -37,7 +37,9 @@ std::string LabelOf(const PointPtr& point) {
     return point && point->label ? point->label->text : std::string();
 }
 
-std::string Numbered(const char* kind, std::size_t index) { return kind + std::to_string(index + 1); }
+std::string Numbered(const char* kind, std::size_t index) {
+    return kind + std::to_string(index + 1);
+}
 
 // The labels of the points run together ("ABC"), or empty unless every point
 // has one and there are only a few.
@@ -71,7 +73,8 @@ std::string FaceName(const Face& face, std::size_t index) {
 }
 
 std::string SolidName(const Polyhedron& solid, std::size_t index) {
-    return NameOr(JoinedLabels(std::vector<PointPtr>(solid.vertices.begin(), solid.vertices.end())), "多面体", index);
+    return NameOr(JoinedLabels(std::vector<PointPtr>(solid.vertices.begin(), solid.vertices.end())),
+                  "多面体", index);
 }
 
 std::string Pair(const std::string& first, const std::string& second) {
@@ -154,13 +157,12 @@ std::optional<double> FaceArea(const Face& face) {
 void AddFaceAngle(Rows& rows, const Face& f1, const Face& f2, std::string objects) {
     const std::optional<Polygon> p1 = WorldPolygonOf(f1);
     const std::optional<Polygon> p2 = WorldPolygonOf(f2);
-    const std::optional<std::pair<Vec, Vec>> side =
-        p1 && p2 ? SharedSide(*p1, *p2) : std::nullopt;
+    const std::optional<std::pair<Vec, Vec>> side = p1 && p2 ? SharedSide(*p1, *p2) : std::nullopt;
     if (side) {
         rows.Add("二面角", std::move(objects), HalfPlaneAngle(*p1, *p2, *side), degreeSign);
     } else {
-        rows.Add("两面夹角", std::move(objects),
-                 p1 && p2 ? PlaneAngle(*p1, *p2) : std::nullopt, degreeSign);
+        rows.Add("两面夹角", std::move(objects), p1 && p2 ? PlaneAngle(*p1, *p2) : std::nullopt,
+                 degreeSign);
     }
 }
 
@@ -190,9 +192,8 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
     rows.ForEach(faces.size(), [&](std::size_t i) {
         rows.Add("面积", FaceName(*faces[i], i), FaceArea(*faces[i]));
     });
-    rows.ForEach(solids.size(), [&](std::size_t i) {
-        AddSolid(rows, *solids[i], SolidName(*solids[i], i));
-    });
+    rows.ForEach(solids.size(),
+                 [&](std::size_t i) { AddSolid(rows, *solids[i], SolidName(*solids[i], i)); });
     rows.ForEachPair(points.size(), [&](std::size_t i, std::size_t j) {
         rows.Add("两点距离", Pair(PointName(points[i], i), PointName(points[j], j)),
                  PointDistance(points[i], points[j]));
