@@ -197,11 +197,54 @@ TEST_F(GameMeasureTest, CubeAndTetrahedronGiveTheirKnownMeasures) {
     }
 }
 
+// Faces of no solid: at a common edge, whether they share its points or
+// only their places, the opening between them (an obtuse one stays obtuse);
+// without one, the angle of their planes.
+TEST_F(GameMeasureTest, LooseFacesGiveTheirOpeningAtACommonEdgeElseTheirPlanesAngle) {
+    const auto face = [](std::vector<Corner> corners) {
+        for (const Corner& c : corners) GetGame().CreatePN(c.x, c.y, c.z, c.label);
+        GetGame().ConstructFace();
+        GetGame().ClearSelected();
+        return Scene().faces.back();
+    };
+    const FacePtr floor = face({{"A", 0, 0, 0}, {"B", 1, 0, 0}, {"C", 0, 1, 0}});
+    // Its own points at A's and B's places.
+    const FacePtr lid = face({{"A", 0, 0, 0}, {"B", 1, 0, 0}, {"D", 0, -1, 1}});
+    const FacePtr slope = face({{"E", 5, 0, 5}, {"F", 6, 0, 6}, {"G", 5, 1, 5}});
+    // Through A and B themselves.
+    Select(Scene().points.front());
+    Select(*std::next(Scene().points.begin()));
+    GetGame().CreatePN(0, -1, -1, "H");
+    GetGame().ConstructFace();
+    GetGame().ClearSelected();
+    const FacePtr under = Scene().faces.back();
+
+    struct {
+        FacePtr first, second;
+        const char* quantity;
+        double expected;
+    } const pairs[] = {{floor, lid, "二面角", 135.0},
+                       {floor, under, "二面角", 135.0},
+                       {floor, slope, "两面夹角", 45.0}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.expected);
+        GetGame().ClearSelected();
+        Select(pair.first);
+        Select(pair.second);
+        const std::vector<Measurement> rows = Rows(Measures(), pair.quantity);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(rows[0].value, pair.expected, 1e-4);
+    }
+}
+
 TEST_F(GameMeasureTest, RowsComeInKindOrderNamedByLabelsOrByPosition) {
     Build(tetrahedron);
     GetGame().CreatePN(0, 0, 3, "");
     GetGame().ClearSelected();
+    // Ticked twice, the edge is listed twice in the selection; it is measured once.
     Select(Find({Kind::Edge, "AB"}));
+    Select(Find({Kind::Edge, "AB"}));
+    ASSERT_EQ(Scene().selectedLines.size(), 2u);
     Select(Find({Kind::Point, "C"}));
     Select(Scene().points.back());
     std::vector<std::string> quantities, objects;

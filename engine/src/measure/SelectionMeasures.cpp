@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <utility>
 
 #include "measure/WorldFigures.h"
 #include "scene/Container.h"
@@ -23,14 +23,31 @@ const char* const listSeparator = "、";
 // Names longer than this many labels fall back to kind and number.
 constexpr std::size_t maxLabelsInName = 8;
 
-// The list without repeats (by identity) and without empty entries, in order.
+// Pointers to the list's entries without repeats (by identity) and without
+// empty ones, in order. Only the stored addresses are read, and repeats are
+// found by sorting them rather than by a node-based set, so a long selection
+// costs a few passes over contiguous memory and touches none of its objects.
 template <class T>
-std::vector<boost::shared_ptr<T>> Distinct(const std::list<boost::shared_ptr<T>>& list) {
-    std::vector<boost::shared_ptr<T>> distinct;
-    std::unordered_set<const T*> seen;
-    for (const auto& entry : list)
-        if (entry && seen.insert(entry.get()).second) distinct.push_back(entry);
-    return distinct;
+std::vector<const boost::shared_ptr<T>*> Distinct(const std::list<boost::shared_ptr<T>>& list) {
+    std::vector<const boost::shared_ptr<T>*> entries;
+    std::vector<std::pair<const T*, std::size_t>> byObject;
+    entries.reserve(list.size());
+    byObject.reserve(list.size());
+    for (const auto& entry : list) {
+        if (!entry) continue;
+        byObject.emplace_back(entry.get(), entries.size());
+        entries.push_back(&entry);
+    }
+    // By object, then by place in the list: the first of each run is the one kept.
+    std::sort(byObject.begin(), byObject.end());
+    std::vector<bool> repeated(entries.size(), false);
+    for (std::size_t k = 1; k < byObject.size(); ++k)
+        if (byObject[k].first == byObject[k - 1].first) repeated[byObject[k].second] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!repeated[i]) entries[kept++] = entries[i];
+    entries.resize(kept);
+    return entries;
 }
 
 std::string LabelOf(const PointPtr& point) {
@@ -180,35 +197,35 @@ long long PairsOf(std::size_t n) { return Count(n) * (Count(n) - 1) / 2; }
 
 int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std::size_t limit) {
     using namespace measure;
-    const std::vector<PointPtr> points = Distinct(scene.selectedPoints);
-    const std::vector<CLinePtr> lines = Distinct(scene.selectedLines);
-    const std::vector<FacePtr> faces = Distinct(scene.selectedFaces);
-    const std::vector<PolyhedronPtr> solids = Distinct(scene.selectedPolyhedra);
+    const auto points = Distinct(scene.selectedPoints);
+    const auto lines = Distinct(scene.selectedLines);
+    const auto faces = Distinct(scene.selectedFaces);
+    const auto solids = Distinct(scene.selectedPolyhedra);
 
     Rows rows(out, limit);
     rows.ForEach(lines.size(), [&](std::size_t i) {
-        rows.Add("线段长度", SegmentName(*lines[i], i), SegmentLength(*lines[i]));
+        rows.Add("线段长度", SegmentName(**lines[i], i), SegmentLength(**lines[i]));
     });
     rows.ForEach(faces.size(), [&](std::size_t i) {
-        rows.Add("面积", FaceName(*faces[i], i), FaceArea(*faces[i]));
+        rows.Add("面积", FaceName(**faces[i], i), FaceArea(**faces[i]));
     });
     rows.ForEach(solids.size(),
-                 [&](std::size_t i) { AddSolid(rows, *solids[i], SolidName(*solids[i], i)); });
+                 [&](std::size_t i) { AddSolid(rows, **solids[i], SolidName(**solids[i], i)); });
     rows.ForEachPair(points.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("两点距离", Pair(PointName(points[i], i), PointName(points[j], j)),
-                 PointDistance(points[i], points[j]));
+        rows.Add("两点距离", Pair(PointName(*points[i], i), PointName(*points[j], j)),
+                 PointDistance(*points[i], *points[j]));
     });
     rows.ForEachPair(lines.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("两线夹角", Pair(SegmentName(*lines[i], i), SegmentName(*lines[j], j)),
-                 SegmentAngle(*lines[i], *lines[j]), degreeSign);
+        rows.Add("两线夹角", Pair(SegmentName(**lines[i], i), SegmentName(**lines[j], j)),
+                 SegmentAngle(**lines[i], **lines[j]), degreeSign);
     });
     rows.ForEachCombination(lines.size(), faces.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("线面角", Pair(SegmentName(*lines[i], i), FaceName(*faces[j], j)),
-                 SegmentFaceAngle(*lines[i], *faces[j]), degreeSign);
+        rows.Add("线面角", Pair(SegmentName(**lines[i], i), FaceName(**faces[j], j)),
+                 SegmentFaceAngle(**lines[i], **faces[j]), degreeSign);
     });
     rows.ForEachPair(faces.size(), [&](std::size_t i, std::size_t j) {
-        AddFaceAngle(rows, *faces[i], *faces[j],
-                     Pair(FaceName(*faces[i], i), FaceName(*faces[j], j)));
+        AddFaceAngle(rows, **faces[i], **faces[j],
+                     Pair(FaceName(**faces[i], i), FaceName(**faces[j], j)));
     });
 
     const long long total = Count(lines.size()) + Count(faces.size()) + 2 * Count(solids.size()) +
