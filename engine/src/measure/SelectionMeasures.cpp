@@ -1,7 +1,8 @@
 // Walks the selection kind by kind and pair by pair, naming each measured
 // object by its points' labels where it has them, else by kind and position
 // in the selection ("线段2"). Rows are worked out only until the list is full,
-// so a selection of thousands of objects costs no more than a short list.
+// so a selection of thousands of objects costs a pass over its lists and no
+// more measuring than a short one.
 #include "measure/SelectionMeasures.h"
 
 #include <algorithm>
