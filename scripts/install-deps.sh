@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libboost-dev libboost-serialization-dev libqhull-dev
+  libboost-dev libboost-serialization-dev libqhull-dev libtbb-dev
   qt6-base-dev libgl-dev
   libqt6svg6 libx11-dev
   fonts-wqy-microhei xvfb xauth

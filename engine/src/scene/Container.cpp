@@ -1,8 +1,13 @@
 // The scene container: adding objects and the per-frame passes.
 #include "scene/Container.h"
 
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
 #include "scene/ListMembership.h"
 #include "scene/OccluderIndex.h"
+#include "scene/WorkerThreads.h"
 
 namespace {
 
@@ -42,14 +47,35 @@ void Container::ResetHiddenParts() {
     for (const auto& s : others) s->ResetHidden();
 }
 
-int Container::RemoveHiddenLines() {
-    // Faces and solids are the only occluders; a shape is never its own occluder.
+void Container::HideSegments() {
     // Segments are by far the most numerous, so they meet only the occluders
     // whose boxes can overlap theirs.
-    if (!lines.empty()) {
-        const OccluderIndex occluders(faces, polyhedra);
+    const OccluderIndex occluders(faces, polyhedra);
+    if (WorkerThreads() <= 1) {
         for (const auto& line : lines) occluders.OccludeLine(*line);
+        return;
     }
+    // Each segment is hidden on its own: occluders only read their planes and
+    // positions, and a segment's hidden ranges come out the same union in any
+    // order, so the threads' result is the single thread's exactly.
+    static std::atomic<std::uint64_t> lastPass{0};
+    const std::uint64_t pass = ++lastPass;
+    std::vector<CLine*> segments;
+    segments.reserve(lines.size());
+    for (const auto& line : lines) segments.push_back(line.get());
+    ForEachRange(segments.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            CLine& line = *segments[i];
+            // A segment listed twice would gain nothing the second time.
+            if (line.hiddenPass.exchange(pass, std::memory_order_relaxed) == pass) continue;
+            occluders.OccludeLine(line);
+        }
+    });
+}
+
+int Container::RemoveHiddenLines() {
+    // Faces and solids are the only occluders; a shape is never its own occluder.
+    if (!lines.empty()) HideSegments();
     for (const auto& face : faces) {
         OccludeByAll(*face, faces);
         OccludeByAll(*face, polyhedra);

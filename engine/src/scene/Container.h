@@ -147,6 +147,10 @@ private:
     void AddFace(const FacePtr& face, Novelty novelty);
     void AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty);
 
+    // Step 1 of RemoveHiddenLines: every segment of `lines` behind the faces
+    // and solids, on the worker threads.
+    void HideSegments();
+
     // Makes `point` current. When the point it replaces was deleted, that
     // point may now have left the scene for good, and is freed if so.
     void MakeCurrent(const PointPtr& point);

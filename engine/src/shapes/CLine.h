@@ -3,6 +3,8 @@
 // behind some face or solid, drawn dashed while the rest is drawn solid.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <list>
 
 #include "shapes/Point.h"
@@ -50,11 +52,11 @@ public:
     boost::shared_ptr<Face> face2;
     // Fraction of the way from A to B of the last hit on the segment body.
     float pickParameter = 0.5f;
-    // Plane perpendicular to the screen through the segment, written by the
-    // face that uses the segment as an edge; the face's inside is non-negative.
-    Point3D edgePlane{0.0f, 0.0f, 0.0f, 1.0f};
     Point3D boxMin;
     Point3D boxMax;
+    // The number of the last threaded hidden-line pass that took this segment:
+    // a segment listed twice is then hidden by one thread, not by two at once.
+    std::atomic<std::uint64_t> hiddenPass{0};
 };
 
 using CLinePtr = boost::shared_ptr<CLine>;

@@ -34,6 +34,11 @@ void Face::AddVertex(PointPtr vertex) {
 }
 
 void Face::ComputePlane() {
+    ComputeFacePlane();
+    ComputeEdgePlanes();
+}
+
+void Face::ComputeFacePlane() {
     if (vertices.size() < 3) return;
     facing = 0.0f;
     auto it = vertices.begin();
@@ -47,7 +52,7 @@ void Face::ComputePlane() {
 }
 
 void Face::Build() {
-    ComputePlane();
+    ComputeFacePlane();
     edges.clear();
     if (vertices.empty()) return;
 
@@ -87,12 +92,14 @@ void Face::Build() {
         edge->SetEnds(*keyed[i].vertex, *keyed[(i + 1) % keyed.size()].vertex);
         edges.push_back(edge);
     }
-    ComputeEdgePlanes();
 }
 
 void Face::ComputeEdgePlanes() {
     const Vec c = ToVec(centroid.GetPosition());
+    edgePlanes.assign(edges.size(), Point3D(0.0f, 0.0f, 0.0f, 1.0f));
+    auto plane = edgePlanes.begin();
     for (const CLinePtr& edge : edges) {
+        Point3D& edgePlane = *plane++;
         if (!edge->a || !edge->b) continue;
         const Vec a = ToVec(edge->a->GetPosition());
         const Vec d = ToVec(edge->b->GetPosition()) - a;
@@ -100,15 +107,18 @@ void Face::ComputeEdgePlanes() {
         Vec m{0.0, d.z, -d.y, 0.0};
         m.w = -planemath::Dot3(m, a);
         if (planemath::Dot4(m, c) < 0.0) m = -1.0 * m;
-        edge->edgePlane = Point3D(float(m.x), float(m.y), float(m.z), float(m.w));
+        edgePlane = Point3D(float(m.x), float(m.y), float(m.z), float(m.w));
     }
 }
 
 bool Face::Contains(Point3D p, const CLine* skip) const {
     const Vec q = ToVec(p);
-    for (const CLinePtr& edge : edges) {
-        if (edge.get() == skip) continue;
-        if (planemath::Dot4(ToVec(edge->edgePlane), q) < -1e-5) return false;
+    // Edges added since the planes were computed have none yet and are left out.
+    auto plane = edgePlanes.begin();
+    for (auto edge = edges.begin(); edge != edges.end() && plane != edgePlanes.end();
+         ++edge, ++plane) {
+        if (edge->get() == skip) continue;
+        if (planemath::Dot4(ToVec(*plane), q) < -1e-5) return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <list>
+#include <vector>
 
 #include "shapes/CLine.h"
 #include "shapes/Points.h"
@@ -11,15 +12,22 @@
 class Face : public Shape {
 public:
     void AddVertex(PointPtr vertex);
-    // Orders the vertices by angle around the centroid and rebuilds the edges.
+    // Orders the vertices by angle around the centroid and rebuilds the edges
+    // (their planes wait for the next ComputePlane).
     void Build();
-    // Screen-perpendicular planes through the edges, the inside non-negative.
+    // The face's own plane alone, as ComputePlane makes it (a solid being
+    // built needs no edge planes).
+    void ComputeFacePlane();
+    // Screen-perpendicular planes through the edges, the inside non-negative,
+    // one per edge in edge order, as ComputePlane computes them.
     void ComputeEdgePlanes();
-    // Whether p lies inside the face's screen projection (tolerance 1e-5);
-    // `skip` names an edge left out of the test, or null.
+    // Whether p lies inside the face's screen projection (tolerance 1e-5),
+    // judged by the edge planes as last computed; `skip` names an edge left
+    // out of the test, or null.
     bool Contains(Point3D p, const CLine* skip = nullptr) const;
 
     void Update() override;
+    // The plane, and the edge planes for the current positions.
     void ComputePlane() override;
     void ResetHidden() override;
     int OccludeBy(Shape& occluder) override;
@@ -39,6 +47,10 @@ public:
     Point3D plane{0.0f, 0.0f, 0.0f, 1.0f};
     // The plane's value at a point the owning solid is adding.
     float referenceDistance = 0.0f;
+    // The edge planes, kept by the face itself (an edge read from a document
+    // may belong to more than one face). The hidden-line pass only reads
+    // them, so segments can be hidden behind one face on several threads.
+    std::vector<Point3D> edgePlanes;
 };
 
 using FacePtr = boost::shared_ptr<Face>;

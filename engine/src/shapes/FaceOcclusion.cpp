@@ -10,6 +10,9 @@
 // solids, segments between vertices), so every sign test carries a tolerance
 // consistent with the plane tests (1e-4) and the outline tests (1e-5); exact
 // arithmetic is what those tolerances stand in for.
+//
+// The outline is judged by the edge planes that ComputePlane left. Nothing but
+// the segment is written, so one face can hide segments on several threads.
 #include <algorithm>
 #include <cmath>
 
@@ -69,7 +72,6 @@ bool FirstCrossing(const Face& face, const Segment& seg, Ignore ignore, double& 
 
 int Face::OccludeLine(CLine& line) {
     if (!line.a || !line.b) return 0;
-    ComputeEdgePlanes();
     const Point3D pa = line.a->GetPosition();
     const Point3D pb = line.b->GetPosition();
     Segment seg{ToVec(pa), ToVec(pb) - ToVec(pa), 0.0};

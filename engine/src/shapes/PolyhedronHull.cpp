@@ -102,10 +102,10 @@ void Polyhedron::OrientFacesWhileBuilding(const RunningCentroid& estimate) {
     bool haveExact = false;
     planemath::Vec exact;
     for (const FacePtr& f : faces) {
-        // Face::ComputePlane turns its plane so that a >= 0, and the plane has
+        // Face::ComputeFacePlane turns its plane so that a >= 0, and the plane has
         // stayed that or its negation since; with a = 0 the two cannot be told apart.
         if (f->vertices.size() < 3 || f->plane.x == 0.0f)
-            f->ComputePlane();
+            f->ComputeFacePlane();
         else if (f->plane.x < 0.0f)
             f->plane = -f->plane;
         const planemath::Vec plane = planemath::ToVec(f->plane);

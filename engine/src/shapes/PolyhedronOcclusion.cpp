@@ -11,6 +11,10 @@
 // tolerance consistent with the plane tests (1e-4 as a distance); exact
 // arithmetic is what those tolerances stand in for. A segment lying in a front
 // face is visible even where it also lies in a back face (along a silhouette edge).
+//
+// Faces are judged by the planes and edge planes that ComputePlane left.
+// Nothing but the segment is written, so one solid can hide segments on
+// several threads.
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
 #include <cmath>
@@ -92,7 +96,6 @@ int Polyhedron::OccludeLine(CLine& line) {
     bool inBackFace = false;
     for (const FacePlane& fp : planes) {
         if (!(std::fabs(fp.s) < fp.onPlane && std::fabs(fp.sB) < fp.onPlane)) continue;
-        fp.face->ComputeEdgePlanes();
         if (!fp.face->Contains(pa) || !fp.face->Contains(pb)) continue;
         const double edgeOn = planemath::parallelCosine * fp.normalLength;
         if (fp.face->facing > edgeOn) return 0;

@@ -82,8 +82,9 @@ TEST_F(FaceOcclusionTest, DegenerateFacesHideNothing) {
     // All vertices at one place: an outline of zero-length sides, and no NaN on the way.
     const FacePtr point = FaceOf(AtAll({{0, 0.5, 0.5}, {0, 0.5, 0.5}, {0, 0.5, 0.5}}));
     EXPECT_TRUE(HiddenBy(*point, *line).empty());
-    for (const CLinePtr& e : point->edges)
-        EXPECT_TRUE(std::isfinite(e->edgePlane.x) && std::isfinite(e->edgePlane.w));
+    ASSERT_EQ(point->edgePlanes.size(), point->edges.size());
+    for (const Point3D& plane : point->edgePlanes)
+        EXPECT_TRUE(std::isfinite(plane.x) && std::isfinite(plane.w));
 }
 
 TEST_F(FaceOcclusionTest, RandomSegmentsMatchTheSampledTruth) {
