@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libboost-serialization-dev libqhull-dev libtbb-dev
   qt6-base-dev libgl-dev
-  libqt6svg6 libx11-dev
+  libqt6svg6 qt6-svg-dev libx11-dev
   fonts-wqy-microhei xvfb xauth
 )
 

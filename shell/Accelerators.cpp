@@ -18,6 +18,7 @@ QList<QKeySequence> AcceleratorsFor(int commandId) {
         {FileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {FilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {FileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {FileExportFigure, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
         {ViewHide, {QKeySequence(Qt::CTRL | Qt::Key_Y)}},
         {ViewMove, {QKeySequence(Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_M)}},
         {ViewStopMove, {QKeySequence(Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_T)}},

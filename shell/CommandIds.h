@@ -10,6 +10,7 @@ enum : int {
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,
+    FileExportFigure = 32840,
     FilePrintSetup = 57606,
     FilePrint = 57607,
     FilePrintPreview = 57609,

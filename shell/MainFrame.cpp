@@ -140,6 +140,8 @@ void CMainFrame::ConnectCommands() {
         {FilePrint, [this] { OnFilePrint(); }},
         {FilePrintPreview, [this] { OnFilePrintPreview(); }},
         {FilePrintSetup, [this] { printer->PageSetup(this); }},
+        {FileExportFigure, [this] { OnFileExportFigure(); }},
+        {EditCopy, [this] { CopyFigure(); }},
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},
         {ViewToolBar, [this] { toolBar->setVisible(commandActions.value(ViewToolBar)->isChecked()); }},

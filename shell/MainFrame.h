@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FigureExport.h"
+
 class CControlBar;
 class CMyTree;
 class CQuorixDoc;
@@ -57,6 +59,11 @@ public:
     bool SaveModified();
     // Prints the current picture on the default printer; false when there is none.
     bool PrintDirect();
+    // Writes the current picture to `path` in the format its suffix names;
+    // tells the user when it fails.
+    bool ExportFigure(const QString& path, const FigureOptions& options);
+    // Puts the current picture on the clipboard as PNG and SVG.
+    void CopyFigure();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +83,11 @@ private:
     void OnFileSaveAs();
     void OnFilePrint();
     void OnFilePrintPreview();
+    void OnFileExportFigure();
+    // The scene as the view shows it now, as a still picture.
+    Figure ViewFigure() const;
+    // The options of the picture written last, offered again next time.
+    FigureOptions exportOptions;
     void OnAppAbout();
     void UpdateTitle();
     void UpdateToggleChecks();

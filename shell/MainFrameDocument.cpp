@@ -113,15 +113,15 @@ void CMainFrame::OnFileSaveAs() {
 }
 
 void CMainFrame::OnFilePrint() {
-    printer->PrintWithDialog(this, view->CurrentPicture(), document->Title());
+    printer->PrintWithDialog(this, [this] { return ViewFigure(); }, document->Title());
 }
 
 void CMainFrame::OnFilePrintPreview() {
-    printer->Preview(this, view->CurrentPicture(), document->Title());
+    printer->Preview(this, [this] { return ViewFigure(); }, document->Title());
 }
 
 bool CMainFrame::PrintDirect() {
-    return printer->PrintDirect(view->CurrentPicture(), document->Title());
+    return printer->PrintDirect([this] { return ViewFigure(); }, document->Title());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ const std::vector<MenuPopup>& MainMenuTable() {
           {FileOpen, "打开...\tCtrl+O(&O)"},
           {FileSave, "保存\tCtrl+S(&S)"},
           {FileSaveAs, "另存为(&A)..."},
+          {FileExportFigure, "导出图形...\tCtrl+E"},
           Separator,
           {FilePrint, "打印...\tCtrl+P(&P)"},
           {FilePrintPreview, "打印预览(&V)"},

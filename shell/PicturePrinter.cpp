@@ -8,16 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-void PaintPictureOnPage(QPainter& painter, const QRect& page, const QImage& picture) {
-    if (picture.isNull() || page.isEmpty()) return;
-    const QSize fitted = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(0, 0), fitted);
-    target.moveCenter(page.center());
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
-    painter.restore();
-}
+#include "FigureExport.h"
 
 PicturePrinter::PicturePrinter(QObject* parent) : QObject(parent) {}
 
@@ -30,27 +21,30 @@ QPrinter& PicturePrinter::Printer() {
 
 namespace {
 
-void PrintPage(QPrinter* target, const QImage& picture, const QString& title) {
+void PrintPage(QPrinter* target, const PicturePrinter::FigureSource& figure,
+               const QString& title) {
     target->setDocName(title);
     QPainter painter(target);
-    PaintPictureOnPage(painter, painter.viewport(), picture);
+    FigureOptions options;
+    options.title = title;
+    PaintFigureOnPage(painter, figure(), options, painter.viewport());
 }
 
 }  // namespace
 
-bool PicturePrinter::PrintWithDialog(QWidget* parent, const QImage& picture,
+bool PicturePrinter::PrintWithDialog(QWidget* parent, const FigureSource& figure,
                                      const QString& title) {
     QPrintDialog dialog(&Printer(), parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    PrintPage(&Printer(), picture, title);
+    PrintPage(&Printer(), figure, title);
     return true;
 }
 
-void PicturePrinter::Preview(QWidget* parent, const QImage& picture, const QString& title) {
+void PicturePrinter::Preview(QWidget* parent, const FigureSource& figure, const QString& title) {
     QPrintPreviewDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* target) { PrintPage(target, picture, title); });
+            [&](QPrinter* target) { PrintPage(target, figure, title); });
     dialog.exec();
 }
 
@@ -59,9 +53,9 @@ void PicturePrinter::PageSetup(QWidget* parent) {
     dialog.exec();
 }
 
-bool PicturePrinter::PrintDirect(const QImage& picture, const QString& title) {
+bool PicturePrinter::PrintDirect(const FigureSource& figure, const QString& title) {
     if (QPrinterInfo::defaultPrinter().isNull() && Printer().outputFileName().isEmpty())
         return false;
-    PrintPage(&Printer(), picture, title);
+    PrintPage(&Printer(), figure, title);
     return true;
 }

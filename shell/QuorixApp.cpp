@@ -30,7 +30,9 @@ void ConfigureApplication(QApplication& app) {
 
 std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quorix：立体几何图形的构建与观察"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
+        "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption print(QStringLiteral("print"),

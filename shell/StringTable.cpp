@@ -14,6 +14,7 @@ QString Prompt(int commandId) {
         {FileOpen, "打开现有文档\n打开"},
         {FileSave, "保存活动文档\n保存"},
         {FileSaveAs, "用新名称保存活动文档\n另存为"},
+        {FileExportFigure, "将图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出图形"},
         {FilePrintSetup, "更改打印机选项和打印选项\n打印设置"},
         {FilePrint, "打印活动文档\n打印"},
         {FilePrintPreview, "显示整页\n打印预览"},

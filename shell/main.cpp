@@ -1,10 +1,14 @@
-// Quorix: `quorix [FILE]` opens the program, `quorix --print FILE` prints FILE.
+// Quorix: `quorix [FILE]` opens the program, `quorix --print FILE` prints FILE,
+// `quorix --export FILE OUT` writes FILE's picture to OUT without a window.
 #include <QApplication>
 
+#include "ExportCommand.h"
 #include "MainFrame.h"
 #include "QuorixApp.h"
 
 int main(int argc, char* argv[]) {
+    // Decided before any application object exists: an export must not need a display.
+    if (IsExportCommand(argc, argv)) return ExportAndQuit(argc, argv);
     QApplication app(argc, argv);
     ConfigureApplication(app);
     const std::optional<StartupOptions> options = ParseCommandLine(app.arguments());

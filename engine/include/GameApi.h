@@ -58,6 +58,14 @@ public:
     IRendox* SetRendox(IRendox* surface);
     // One frame: prepare the scene, draw it and advance its animations. Returns 1.
     int Go();
+    // Draws the scene as it stands into `surface`, for pictures outside the
+    // window: the view origin at (originX, originY) in window pixels and
+    // everything `scale` times larger (lines then end between whole pixels
+    // once the surface divides by `scale`; point markers keep their size in
+    // window pixels). On-screen buttons are left out, no animation moves and
+    // the attached surface, origin and units stay as they were. Returns 1, or
+    // 0 before Init, for a null surface or a scale below 1.
+    int DrawInto(IRendox* surface, int originX, int originY, int scale);
     // Runs the engine's own message loop on the calling thread, with a frame
     // whenever no message waits, until the quit message. Returns 1.
     int Loop();

@@ -85,6 +85,7 @@ private slots:
                                              "57601 打开...\tCtrl+O(&O)",
                                              "57603 保存\tCtrl+S(&S)",
                                              "57604 另存为(&A)...",
+                                             "32840 导出图形...\tCtrl+E",
                                              "-",
                                              "57607 打印...\tCtrl+P(&P)",
                                              "57609 打印预览(&V)",
@@ -97,7 +98,7 @@ private slots:
                               << QStringList{"57643 撤消\tCtrl+Z(&U) [disabled]",
                                              "-",
                                              "57635 剪切\tCtrl+X(&T) [disabled]",
-                                             "57634 复制\tCtrl+C(&C) [disabled]",
+                                             "57634 复制\tCtrl+C(&C)",
                                              "57637 粘贴\tCtrl+V(&P) [disabled]",
                                              "32786 删除",
                                              "-",
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("open") << 1 << 57601 << "打开" << "打开现有文档" << true;
         QTest::newRow("save") << 2 << 57603 << "保存" << "保存活动文档" << true;
         QTest::newRow("cut") << 4 << 57635 << "剪切" << "剪切选定内容并将其放到剪贴板上" << false;
-        QTest::newRow("copy") << 5 << 57634 << "复制" << "复制选定内容并将其放到剪贴板上" << false;
+        QTest::newRow("copy") << 5 << 57634 << "复制" << "复制选定内容并将其放到剪贴板上" << true;
         QTest::newRow("paste") << 6 << 57637 << "粘贴" << "插入剪贴板内容" << false;
         QTest::newRow("print") << 8 << 57607 << "打印" << "打印活动文档" << true;
         QTest::newRow("about") << 9 << 57664 << "关于" << "显示程序信息、版本号和版权" << true;

@@ -1,8 +1,9 @@
-// The picture printed on a page: as large as fits, centred, its proportions kept.
+// The picture printed on a page: as large as fits, centred, its proportions
+// kept, drawn as strokes.
 #include <QPainter>
 #include <QTest>
 
-#include "PicturePrinter.h"
+#include "FigureExport.h"
 
 namespace {
 
@@ -38,22 +39,38 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QRect, page);
         QFETCH(QRect, expected);
-        QImage content(picture, QImage::Format_RGB32);
-        content.fill(Qt::red);
-        QImage sheet(page.right() + 20, page.bottom() + 20, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        {
-            QPainter painter(&sheet);
-            PaintPictureOnPage(painter, page, content);
-        }
-        QCOMPARE(PaintedArea(sheet), expected);
+        QCOMPARE(FitIntoPage(picture, page), QRectF(expected));
     }
 
-    void nothingToPrintLeavesThePageBlank() {
+    // A square outline of 100 x 100 window pixels on a page twice as large:
+    // its corners land exactly on the page's, and nothing is an image.
+    void figureIsStrokedAcrossThePage() {
+        const int s = 100 * Subpixels;
+        Figure figure;
+        figure.canvas = QRect(0, 0, 100, 100);
+        figure.items = {{FigureItem::SolidLine, 0, 0, s, 0, 0, {}},
+                        {FigureItem::SolidLine, s, 0, s, s, 0, {}},
+                        {FigureItem::DashedLine, s, s, 0, s, 0, {}},
+                        {FigureItem::SolidLine, 0, s, 0, 0, 0, {}}};
+        FigureOptions options;
+        options.margin = 0;
+        options.style.lineWidth = 2;
+        QImage sheet(200, 200, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        PaintFigureOnPage(painter, figure, options, QRectF(0, 0, 200, 200));
+        painter.end();
+        // Margin 0 and line width 2: the figure spans -1 .. 101, scaled by 200 / 102.
+        QCOMPARE(PaintedArea(sheet), QRect(0, 0, 200, 200));
+        QCOMPARE(sheet.pixel(100, 1), qRgb(0, 0, 0));
+        QCOMPARE(sheet.pixel(100, 100), qRgb(255, 255, 255));
+    }
+
+    void emptyFigureLeavesThePageBlank() {
         QImage sheet(50, 50, QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter painter(&sheet);
-        PaintPictureOnPage(painter, sheet.rect(), QImage());
+        PaintFigureOnPage(painter, Figure{}, FigureOptions(), sheet.rect());
         painter.end();
         QVERIFY(PaintedArea(sheet).isNull());
     }

@@ -97,6 +97,39 @@ int Game::Frame() {
     return 1;
 }
 
+int Game::DrawStill(IRendox& target, int originX, int originY, int scale) {
+    if (!dc) return 0;
+    // The attached surface and the view go back as they were even when
+    // drawing throws, so the window's next frame is the same as without it.
+    struct Restore {
+        DDC& dc;
+        IRendox* attached;
+        ViewState view;
+        ~Restore() {
+            dc.SetSurface(attached);
+            View() = view;
+        }
+    } restore{*dc, dc->SetSurface(&target), View()};
+    ViewState& view = View();
+    view.originX = static_cast<float>(originX) * static_cast<float>(scale);
+    view.originY = static_cast<float>(originY) * static_cast<float>(scale);
+    view.unitX *= static_cast<float>(scale);
+    view.unitY *= static_cast<float>(scale);
+
+    dc->Clear(static_cast<int>(0xFFFFFFFFu));
+    scene.UpdateShapes();
+    scene.ComputePlanes();
+    scene.ResetHiddenParts();
+    scene.RemoveHiddenLines();
+    target.BeginFrame();
+    if (axes) axes->Draw(*dc, 0);
+    scene.DrawStill(*dc);
+    if (helpLinesOn != 0)
+        for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
+    target.EndFrame();
+    return 1;
+}
+
 int Game::Loop() {
     if (loopRunning) return 1;
     loopRunning = true;

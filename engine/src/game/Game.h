@@ -31,6 +31,11 @@ public:
     // One update and draw cycle onto the attached surface; nothing at all
     // happens without one. Returns 1.
     int Frame();
+    // The scene as it stands, drawn into `target` with the view origin at
+    // window point (originX, originY) and everything `scale` times larger,
+    // without stepping any animation. The attached surface, the origin and
+    // the units are as before afterwards. Returns 1, or 0 before Init.
+    int DrawStill(IRendox& target, int originX, int originY, int scale);
     // The message loop of the calling thread, with a frame whenever no message
     // waits, until the quit message. Only the first call in the process runs
     // it. Returns 1.

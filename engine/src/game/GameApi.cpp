@@ -53,6 +53,11 @@ int GameApi::Go() {
     return Shielded(1, [] { return TheGame().Frame(); });
 }
 
+int GameApi::DrawInto(IRendox* surface, int originX, int originY, int scale) {
+    if (!surface || scale < 1) return 0;
+    return Shielded(0, [=] { return TheGame().DrawStill(*surface, originX, originY, scale); });
+}
+
 int GameApi::Loop() {
     return Shielded(1, [] { return TheGame().Loop(); });
 }

@@ -24,6 +24,13 @@ void DrawAll(const List& list, DC& dc, int selectionColour) {
     for (const auto& shape : list) shape->Draw(dc, selectionColour);
 }
 
+// Buttons sit at fixed window pixels: they belong to the window, not to the
+// figure, and would not follow the larger unit of a still picture.
+void DrawAllButButtons(const std::list<ShapePtr>& list, DC& dc, int selectionColour) {
+    for (const auto& shape : list)
+        if (!boost::dynamic_pointer_cast<Button>(shape)) shape->Draw(dc, selectionColour);
+}
+
 }  // namespace
 
 void Container::UpdateAll() {
@@ -98,6 +105,15 @@ void Container::DrawScene(DC& dc, int colour) {
     // running animator advances two steps per frame.
     DrawShapes(dc, colour);
     StepAnimations(dc, colour);
+}
+
+void Container::DrawStill(DC& dc) {
+    DrawAllButButtons(allShapes, dc, highlightColour);
+    DrawAllButButtons(selectedOthers, dc, highlightColour);
+    DrawAll(selectedPolyhedra, dc, highlightColour);
+    DrawAll(selectedFaces, dc, highlightColour);
+    DrawAll(selectedLines, dc, highlightColour);
+    DrawAll(selectedPoints, dc, highlightColour);
 }
 
 void Container::DrawShapes(DC& dc, int) {

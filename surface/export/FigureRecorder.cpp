@@ -1,0 +1,119 @@
+// Recording a still picture: lines clipped to the canvas, markers and texts
+// kept when their anchor lies on it, repeated items kept once.
+#include "FigureRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <unordered_set>
+
+namespace {
+
+// Cuts the segment to the rectangle (Liang and Barsky); false when nothing
+// of it is left. Ends are rounded to whole sub-pixels.
+bool ClipToRect(const QRect& rect, long long& x0, long long& y0, long long& x1, long long& y1) {
+    const double dx = double(x1 - x0), dy = double(y1 - y0);
+    double enter = 0.0, leave = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(x0 - rect.left()), double(rect.right() - x0),
+                         double(y0 - rect.top()), double(rect.bottom() - y0)};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave) return false;
+    }
+    const long long sx = x0, sy = y0;
+    if (leave < 1.0) {
+        x1 = sx + std::llround(leave * dx);
+        y1 = sy + std::llround(leave * dy);
+    }
+    if (enter > 0.0) {
+        x0 = sx + std::llround(enter * dx);
+        y0 = sy + std::llround(enter * dy);
+    }
+    return true;
+}
+
+struct ItemHash {
+    std::size_t operator()(const FigureItem& item) const {
+        std::size_t h = qHash(item.text);
+        for (int v : {int(item.kind), item.x0, item.y0, item.x1, item.y1, item.colour})
+            h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
+};
+
+// A line is the same line drawn from either end.
+FigureItem Canonical(FigureItem item) {
+    const bool isLine = item.kind == FigureItem::SolidLine || item.kind == FigureItem::DashedLine;
+    if (isLine && std::tie(item.x1, item.y1) < std::tie(item.x0, item.y0)) {
+        std::swap(item.x0, item.x1);
+        std::swap(item.y0, item.y1);
+    }
+    return item;
+}
+
+}  // namespace
+
+FigureRecorder::FigureRecorder(const QRect& canvas)
+    : area(canvas), canvas(canvas.x() * Subpixels, canvas.y() * Subpixels, canvas.width() * Subpixels,
+             canvas.height() * Subpixels) {}
+
+Figure FigureRecorder::TakeFigure() const {
+    // Walked from the end, so the last of equal items is the one kept.
+    std::unordered_set<FigureItem, ItemHash> seen;
+    std::vector<FigureItem> kept;
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (seen.insert(Canonical(*it)).second) kept.push_back(*it);
+    std::reverse(kept.begin(), kept.end());
+    return Figure{std::move(kept), area};
+}
+
+bool FigureRecorder::Inside(int x, int y) const { return canvas.contains(x, y); }
+
+void FigureRecorder::ReleaseSurfaces() {}
+
+void FigureRecorder::Clear(int) { items.clear(); }
+
+int FigureRecorder::BeginFrame() { return 1; }
+
+int FigureRecorder::DrawLine(int x0, int y0, int x1, int y1, int colour, int style) {
+    long long a = x0, b = y0, c = x1, d = y1;
+    // A line of no length has no direction to stroke: nothing to draw.
+    if (!ClipToRect(canvas, a, b, c, d) || (a == c && b == d)) return 1;
+    items.push_back({style == 0 ? FigureItem::SolidLine : FigureItem::DashedLine, int(a), int(b),
+                     int(c), int(d), colour, QString()});
+    return 1;
+}
+
+int FigureRecorder::EndFrame() { return 0; }
+
+int FigureRecorder::Present() { return 0; }
+
+int FigureRecorder::DrawText(int x, int y, const char* text, int colour) {
+    if (!text || !*text || !Inside(x, y)) return 1;
+    items.push_back({FigureItem::Text, x, y, 0, 0, colour, QString::fromUtf8(text)});
+    return 1;
+}
+
+int FigureRecorder::DrawEllipse(int left, int top, int right, int bottom, int colour) {
+    const FigureItem marker = MarkerFromEllipse(left, top, right, bottom, colour);
+    if (marker.x1 > 0 && Inside(marker.x0, marker.y0)) items.push_back(marker);
+    return 1;
+}
+
+int FigureRecorder::CreateSurfaces(int, int, int, int) { return 1; }
+
+void FigureRecorder::SetGdiObject(void*) {}
+
+const unsigned char* FigureRecorder::FrontPixels(int& width, int& height, int& pitch) const {
+    width = height = pitch = 0;
+    return nullptr;
+}

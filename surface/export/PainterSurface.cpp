@@ -1,0 +1,70 @@
+// Stroking a still picture with a QPainter.
+#include "PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "Figure.h"
+
+namespace {
+
+QColor ColourOf(int colour) { return QColor::fromRgb(QRgb(unsigned(colour) | 0xFF000000u)); }
+
+QPointF ToPixels(int x, int y) { return QPointF(qreal(x) / Subpixels, qreal(y) / Subpixels); }
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, const FigureStyle& style)
+    : painter(painter), style(style) {}
+
+void PainterSurface::ReleaseSurfaces() {}
+
+void PainterSurface::Clear(int) {}
+
+int PainterSurface::BeginFrame() { return 1; }
+
+int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
+    QPen pen(ColourOf(colour), style.lineWidth);
+    if (lineStyle == 0) {
+        // Round ends close the corners where lines meet at a vertex.
+        pen.setCapStyle(Qt::RoundCap);
+    } else {
+        pen.setDashPattern({DashOn, DashOff});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QLineF(ToPixels(x0, y0), ToPixels(x1, y1)));
+    return 1;
+}
+
+int PainterSurface::EndFrame() { return 0; }
+
+int PainterSurface::Present() { return 0; }
+
+int PainterSurface::DrawText(int x, int y, const char* text, int colour) {
+    if (!text || !*text) return 1;
+    painter.setFont(style.font);
+    painter.setPen(ColourOf(colour));
+    const qreal ascent = QFontMetricsF(style.font).ascent();
+    painter.drawText(ToPixels(x, y) + QPointF(0, ascent), QString::fromUtf8(text));
+    return 1;
+}
+
+int PainterSurface::DrawEllipse(int left, int top, int right, int bottom, int colour) {
+    const FigureItem marker = MarkerFromEllipse(left, top, right, bottom, colour);
+    if (marker.x1 <= 0) return 1;
+    painter.setPen(QPen(ColourOf(colour), style.lineWidth));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(ToPixels(marker.x0, marker.y0), marker.x1, marker.x1);
+    return 1;
+}
+
+int PainterSurface::CreateSurfaces(int, int, int, int) { return 1; }
+
+void PainterSurface::SetGdiObject(void*) {}
+
+const unsigned char* PainterSurface::FrontPixels(int& width, int& height, int& pitch) const {
+    width = height = pitch = 0;
+    return nullptr;
+}

@@ -1,0 +1,35 @@
+// A drawing surface that strokes a still picture on any QPainter: an SVG
+// generator, a PDF writer, a printer or an image. Coordinates arrive in
+// sub-pixels and are drawn as floating-point window pixels, so lines keep
+// their exact ends; the painter's own transform scales the picture.
+#pragma once
+
+#include "FigureStyle.h"
+#include "IRendox.h"
+
+class QPainter;
+
+class PainterSurface : public IRendox {
+public:
+    PainterSurface(QPainter& painter, const FigureStyle& style);
+
+    void ReleaseSurfaces() override;
+    // The background belongs to whoever set up the painter.
+    void Clear(int colour) override;
+    int BeginFrame() override;
+    // Each line is one stroke; a dashed one repeats DashOn/DashOff line widths.
+    int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
+    int EndFrame() override;
+    int Present() override;
+    // Top-left corner at (x, y), as on the window.
+    int DrawText(int x, int y, const char* text, int colour) override;
+    // A point marker: a circle outlined in colour and filled white.
+    int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
+    int CreateSurfaces(int left, int top, int right, int bottom) override;
+    void SetGdiObject(void* handle) override;
+    const unsigned char* FrontPixels(int& width, int& height, int& pitch) const override;
+
+private:
+    QPainter& painter;
+    FigureStyle style;
+};
