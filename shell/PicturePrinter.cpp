@@ -21,8 +21,7 @@ QPrinter& PicturePrinter::Printer() {
 
 namespace {
 
-void PrintPage(QPrinter* target, const PicturePrinter::FigureSource& figure,
-               const QString& title) {
+void PrintPage(QPrinter* target, const PicturePrinter::FigureSource& figure, const QString& title) {
     target->setDocName(title);
     QPainter painter(target);
     FigureOptions options;

@@ -16,8 +16,9 @@ FigureItem MarkerFromEllipse(int left, int top, int right, int bottom, int colou
     const long long centreX = (static_cast<long long>(left) + right) / 2;
     const long long centreY = (static_cast<long long>(top) + bottom) / 2;
     const int radius = static_cast<int>((static_cast<long long>(right) - left) / 2);
-    return {FigureItem::Marker, static_cast<int>(centreX), static_cast<int>(centreY), radius, 0,
-            colour, QString()};
+    return {
+        FigureItem::Marker, static_cast<int>(centreX), static_cast<int>(centreY), radius, 0, colour,
+        QString()};
 }
 
 QRectF Figure::Bounds(qreal lineWidth, const QFont& font) const {
@@ -30,20 +31,21 @@ QRectF Figure::Bounds(qreal lineWidth, const QFont& font) const {
     for (const FigureItem& item : items) {
         const QPointF a(qreal(item.x0) / Subpixels, qreal(item.y0) / Subpixels);
         switch (item.kind) {
-        case FigureItem::SolidLine:
-        case FigureItem::DashedLine: {
-            const QPointF b(qreal(item.x1) / Subpixels, qreal(item.y1) / Subpixels);
-            add(QRectF(a, b).normalized().adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
-            break;
-        }
-        case FigureItem::Marker: {
-            const qreal r = item.x1 + halfWidth;
-            add(QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r));
-            break;
-        }
-        case FigureItem::Text:
-            add(QRectF(a, QSizeF(metrics.horizontalAdvance(item.text), metrics.height())));
-            break;
+            case FigureItem::SolidLine:
+            case FigureItem::DashedLine: {
+                const QPointF b(qreal(item.x1) / Subpixels, qreal(item.y1) / Subpixels);
+                add(QRectF(a, b).normalized().adjusted(-halfWidth, -halfWidth, halfWidth,
+                                                       halfWidth));
+                break;
+            }
+            case FigureItem::Marker: {
+                const qreal r = item.x1 + halfWidth;
+                add(QRectF(a.x() - r, a.y() - r, 2 * r, 2 * r));
+                break;
+            }
+            case FigureItem::Text:
+                add(QRectF(a, QSizeF(metrics.horizontalAdvance(item.text), metrics.height())));
+                break;
         }
     }
     return bounds;
@@ -54,17 +56,17 @@ void ReplayFigure(const Figure& figure, int dx, int dy, IRendox& target) {
     for (const FigureItem& item : figure.items) {
         const int x = item.x0 + dx, y = item.y0 + dy;
         switch (item.kind) {
-        case FigureItem::SolidLine:
-        case FigureItem::DashedLine:
-            target.DrawLine(x, y, item.x1 + dx, item.y1 + dy, item.colour,
-                            item.kind == FigureItem::DashedLine ? 1 : 0);
-            break;
-        case FigureItem::Marker:
-            target.DrawEllipse(x - item.x1, y - item.x1, x + item.x1, y + item.x1, item.colour);
-            break;
-        case FigureItem::Text:
-            target.DrawText(x, y, item.text.toUtf8().constData(), item.colour);
-            break;
+            case FigureItem::SolidLine:
+            case FigureItem::DashedLine:
+                target.DrawLine(x, y, item.x1 + dx, item.y1 + dy, item.colour,
+                                item.kind == FigureItem::DashedLine ? 1 : 0);
+                break;
+            case FigureItem::Marker:
+                target.DrawEllipse(x - item.x1, y - item.x1, x + item.x1, y + item.x1, item.colour);
+                break;
+            case FigureItem::Text:
+                target.DrawText(x, y, item.text.toUtf8().constData(), item.colour);
+                break;
         }
     }
     target.EndFrame();

@@ -122,16 +122,22 @@ bool WriteFigure(const Figure& figure, const QString& path, const FigureOptions&
     }
     QByteArray bytes;
     switch (*format) {
-    case FigureFormat::Png: {
-        const QImage image = FigureImage(figure, options);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.isNull()) image.save(&buffer, "PNG");
-        break;
-    }
-    case FigureFormat::Svg: bytes = FigureSvg(figure, options); break;
-    case FigureFormat::Pdf: bytes = FigurePdf(figure, options); break;
-    case FigureFormat::Tikz: bytes = FigureTikz(figure, options).toUtf8(); break;
+        case FigureFormat::Png: {
+            const QImage image = FigureImage(figure, options);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!image.isNull()) image.save(&buffer, "PNG");
+            break;
+        }
+        case FigureFormat::Svg:
+            bytes = FigureSvg(figure, options);
+            break;
+        case FigureFormat::Pdf:
+            bytes = FigurePdf(figure, options);
+            break;
+        case FigureFormat::Tikz:
+            bytes = FigureTikz(figure, options).toUtf8();
+            break;
     }
     if (bytes.isEmpty()) {
         error = QStringLiteral("图形太大，无法生成“%1”。").arg(path);

@@ -63,7 +63,8 @@ FigureItem Canonical(FigureItem item) {
 }  // namespace
 
 FigureRecorder::FigureRecorder(const QRect& canvas)
-    : area(canvas), canvas(canvas.x() * Subpixels, canvas.y() * Subpixels, canvas.width() * Subpixels,
+    : area(canvas),
+      canvas(canvas.x() * Subpixels, canvas.y() * Subpixels, canvas.width() * Subpixels,
              canvas.height() * Subpixels) {}
 
 Figure FigureRecorder::TakeFigure() const {
@@ -78,11 +79,7 @@ Figure FigureRecorder::TakeFigure() const {
 
 bool FigureRecorder::Inside(int x, int y) const { return canvas.contains(x, y); }
 
-void FigureRecorder::ReleaseSurfaces() {}
-
 void FigureRecorder::Clear(int) { items.clear(); }
-
-int FigureRecorder::BeginFrame() { return 1; }
 
 int FigureRecorder::DrawLine(int x0, int y0, int x1, int y1, int colour, int style) {
     long long a = x0, b = y0, c = x1, d = y1;
@@ -92,10 +89,6 @@ int FigureRecorder::DrawLine(int x0, int y0, int x1, int y1, int colour, int sty
                      int(c), int(d), colour, QString()});
     return 1;
 }
-
-int FigureRecorder::EndFrame() { return 0; }
-
-int FigureRecorder::Present() { return 0; }
 
 int FigureRecorder::DrawText(int x, int y, const char* text, int colour) {
     if (!text || !*text || !Inside(x, y)) return 1;
@@ -107,13 +100,4 @@ int FigureRecorder::DrawEllipse(int left, int top, int right, int bottom, int co
     const FigureItem marker = MarkerFromEllipse(left, top, right, bottom, colour);
     if (marker.x1 > 0 && Inside(marker.x0, marker.y0)) items.push_back(marker);
     return 1;
-}
-
-int FigureRecorder::CreateSurfaces(int, int, int, int) { return 1; }
-
-void FigureRecorder::SetGdiObject(void*) {}
-
-const unsigned char* FigureRecorder::FrontPixels(int& width, int& height, int& pitch) const {
-    width = height = pitch = 0;
-    return nullptr;
 }

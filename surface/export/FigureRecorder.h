@@ -4,9 +4,9 @@
 #pragma once
 
 #include "Figure.h"
-#include "IRendox.h"
+#include "StillSurface.h"
 
-class FigureRecorder : public IRendox {
+class FigureRecorder : public StillSurface {
 public:
     // `canvas` is the window area in window pixels that the picture may
     // cover; what lies outside is cut off like the edge of a window.
@@ -16,18 +16,11 @@ public:
     // drawn again on top) stays only where it was drawn last.
     Figure TakeFigure() const;
 
-    void ReleaseSurfaces() override;
     // Starts the picture over; the background is chosen when it is written.
     void Clear(int colour) override;
-    int BeginFrame() override;
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
-    int EndFrame() override;
-    int Present() override;
     int DrawText(int x, int y, const char* text, int colour) override;
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
-    int CreateSurfaces(int left, int top, int right, int bottom) override;
-    void SetGdiObject(void* handle) override;
-    const unsigned char* FrontPixels(int& width, int& height, int& pitch) const override;
 
 private:
     bool Inside(int x, int y) const;

@@ -17,12 +17,6 @@ QPointF ToPixels(int x, int y) { return QPointF(qreal(x) / Subpixels, qreal(y) /
 PainterSurface::PainterSurface(QPainter& painter, const FigureStyle& style)
     : painter(painter), style(style) {}
 
-void PainterSurface::ReleaseSurfaces() {}
-
-void PainterSurface::Clear(int) {}
-
-int PainterSurface::BeginFrame() { return 1; }
-
 int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
     QPen pen(ColourOf(colour), style.lineWidth);
     if (lineStyle == 0) {
@@ -37,10 +31,6 @@ int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lin
     painter.drawLine(QLineF(ToPixels(x0, y0), ToPixels(x1, y1)));
     return 1;
 }
-
-int PainterSurface::EndFrame() { return 0; }
-
-int PainterSurface::Present() { return 0; }
 
 int PainterSurface::DrawText(int x, int y, const char* text, int colour) {
     if (!text || !*text) return 1;
@@ -58,13 +48,4 @@ int PainterSurface::DrawEllipse(int left, int top, int right, int bottom, int co
     painter.setBrush(Qt::white);
     painter.drawEllipse(ToPixels(marker.x0, marker.y0), marker.x1, marker.x1);
     return 1;
-}
-
-int PainterSurface::CreateSurfaces(int, int, int, int) { return 1; }
-
-void PainterSurface::SetGdiObject(void*) {}
-
-const unsigned char* PainterSurface::FrontPixels(int& width, int& height, int& pitch) const {
-    width = height = pitch = 0;
-    return nullptr;
 }

@@ -5,29 +5,20 @@
 #pragma once
 
 #include "FigureStyle.h"
-#include "IRendox.h"
+#include "StillSurface.h"
 
 class QPainter;
 
-class PainterSurface : public IRendox {
+class PainterSurface : public StillSurface {
 public:
     PainterSurface(QPainter& painter, const FigureStyle& style);
 
-    void ReleaseSurfaces() override;
-    // The background belongs to whoever set up the painter.
-    void Clear(int colour) override;
-    int BeginFrame() override;
     // Each line is one stroke; a dashed one repeats DashOn/DashOff line widths.
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
-    int EndFrame() override;
-    int Present() override;
     // Top-left corner at (x, y), as on the window.
     int DrawText(int x, int y, const char* text, int colour) override;
     // A point marker: a circle outlined in colour and filled white.
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
-    int CreateSurfaces(int left, int top, int right, int bottom) override;
-    void SetGdiObject(void* handle) override;
-    const unsigned char* FrontPixels(int& width, int& height, int& pitch) const override;
 
 private:
     QPainter& painter;

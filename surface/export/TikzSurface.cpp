@@ -17,7 +17,8 @@ QString Number(qreal value) {
 }
 
 QString Point(int x, int y) {
-    return QStringLiteral("(%1,%2)").arg(Number(qreal(x) / Subpixels), Number(qreal(y) / Subpixels));
+    return QStringLiteral("(%1,%2)").arg(Number(qreal(x) / Subpixels),
+                                         Number(qreal(y) / Subpixels));
 }
 
 // Text as LaTeX reads it literally.
@@ -25,14 +26,27 @@ QString Escaped(const QString& text) {
     QString out;
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\textbackslash{}"); break;
-        case '~': out += QLatin1String("\\textasciitilde{}"); break;
-        case '^': out += QLatin1String("\\textasciicircum{}"); break;
-        case '{': case '}': case '$': case '&': case '#': case '_': case '%':
-            out += QLatin1Char('\\');
-            out += c;
-            break;
-        default: out += c;
+            case '\\':
+                out += QLatin1String("\\textbackslash{}");
+                break;
+            case '~':
+                out += QLatin1String("\\textasciitilde{}");
+                break;
+            case '^':
+                out += QLatin1String("\\textasciicircum{}");
+                break;
+            case '{':
+            case '}':
+            case '$':
+            case '&':
+            case '#':
+            case '_':
+            case '%':
+                out += QLatin1Char('\\');
+                out += c;
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -47,10 +61,13 @@ QString TikzSurface::Text() const {
     const qreal unit = PointsPerPixel * scale;
     const qreal width = style.lineWidth * unit;
     QString text;
-    text += QStringLiteral("% Quorix 图形。需要 \\usepackage{tikz}；中文标签请用 ctex 或 xeCJK（XeLaTeX）编译。\n");
-    text += QStringLiteral("\\begin{tikzpicture}[x=%1pt, y=-%1pt, line width=%2pt, line cap=round,\n"
-                           "  line join=round, hidden/.style={line cap=butt, dash pattern=on %3pt off %4pt}]\n")
-                .arg(Number(unit), Number(width), Number(DashOn * width), Number(DashOff * width));
+    text += QStringLiteral(
+        "% Quorix 图形。需要 \\usepackage{tikz}；中文标签请用 ctex 或 xeCJK（XeLaTeX）编译。\n");
+    text +=
+        QStringLiteral(
+            "\\begin{tikzpicture}[x=%1pt, y=-%1pt, line width=%2pt, line cap=round,\n"
+            "  line join=round, hidden/.style={line cap=butt, dash pattern=on %3pt off %4pt}]\n")
+            .arg(Number(unit), Number(width), Number(DashOn * width), Number(DashOff * width));
     text += QStringLiteral("\\useasboundingbox (0,0) rectangle (%1,%2);\n")
                 .arg(Number(size.width()), Number(size.height()));
     text += body;
@@ -59,7 +76,8 @@ QString TikzSurface::Text() const {
 }
 
 QString TikzSurface::Colour(int colour) {
-    const QString hex = QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+    const QString hex =
+        QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
     const QString name = QStringLiteral("qrx") + hex;
     if (!definedColours.contains(colour & 0xFFFFFF)) {
         definedColours.insert(colour & 0xFFFFFF);
@@ -68,14 +86,10 @@ QString TikzSurface::Colour(int colour) {
     return name;
 }
 
-void TikzSurface::ReleaseSurfaces() {}
-
 void TikzSurface::Clear(int) {
     body.clear();
     definedColours.clear();
 }
-
-int TikzSurface::BeginFrame() { return 1; }
 
 int TikzSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
     const QString name = Colour(colour);
@@ -84,10 +98,6 @@ int TikzSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineSt
                      Point(x1, y1));
     return 1;
 }
-
-int TikzSurface::EndFrame() { return 0; }
-
-int TikzSurface::Present() { return 0; }
 
 int TikzSurface::DrawText(int x, int y, const char* text, int colour) {
     if (!text || !*text) return 1;
@@ -102,16 +112,6 @@ int TikzSurface::DrawEllipse(int left, int top, int right, int bottom, int colou
     if (marker.x1 <= 0) return 1;
     const QString name = Colour(colour);
     body += QStringLiteral("\\filldraw[draw=%1, fill=white] %2 circle[radius=%3pt];\n")
-                .arg(name, Point(marker.x0, marker.y0),
-                     Number(marker.x1 * PointsPerPixel * scale));
+                .arg(name, Point(marker.x0, marker.y0), Number(marker.x1 * PointsPerPixel * scale));
     return 1;
-}
-
-int TikzSurface::CreateSurfaces(int, int, int, int) { return 1; }
-
-void TikzSurface::SetGdiObject(void*) {}
-
-const unsigned char* TikzSurface::FrontPixels(int& width, int& height, int& pitch) const {
-    width = height = pitch = 0;
-    return nullptr;
 }

@@ -10,9 +10,9 @@
 #include <QString>
 
 #include "FigureStyle.h"
-#include "IRendox.h"
+#include "StillSurface.h"
 
-class TikzSurface : public IRendox {
+class TikzSurface : public StillSurface {
 public:
     // `size` is the picture's size in window pixels; `scale` enlarges
     // coordinates and strokes (the labels keep the document's font size).
@@ -21,17 +21,10 @@ public:
     // The whole picture, from \begin{tikzpicture} to \end{tikzpicture}.
     QString Text() const;
 
-    void ReleaseSurfaces() override;
     void Clear(int colour) override;
-    int BeginFrame() override;
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
-    int EndFrame() override;
-    int Present() override;
     int DrawText(int x, int y, const char* text, int colour) override;
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
-    int CreateSurfaces(int left, int top, int right, int bottom) override;
-    void SetGdiObject(void* handle) override;
-    const unsigned char* FrontPixels(int& width, int& height, int& pitch) const override;
 
 private:
     // The colour's name, defined before its first use.

@@ -32,8 +32,8 @@ private slots:
             << QSize(100, 200) << QRect(0, 0, 400, 100) << QRect(175, 0, 50, 100);
         QTest::newRow("page with margins")
             << QSize(300, 300) << QRect(20, 10, 160, 200) << QRect(20, 30, 160, 160);
-        QTest::newRow("small picture grows") << QSize(4, 3) << QRect(0, 0, 80, 60)
-                                             << QRect(0, 0, 80, 60);
+        QTest::newRow("small picture grows")
+            << QSize(4, 3) << QRect(0, 0, 80, 60) << QRect(0, 0, 80, 60);
     }
     void pictureFillsThePageKeepingItsProportions() {
         QFETCH(QSize, picture);

@@ -1,0 +1,190 @@
+// Pictures out of the main window: "导出图形..." in every format, "复制" to
+// the clipboard, the export options dialog, and the command line of
+// `quorix --export`.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "CommandIds.h"
+#include "ExportCommand.h"
+#include "ExportDialog.h"
+#include "GameApi.h"
+#include "MainFrame.h"
+#include "QuorixDoc.h"
+#include "ShellTestSupport.h"
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        IsolateSettings();
+        frame = OpenMaximisedMainWindow();
+        QVERIFY(frame);
+        QVERIFY(folder.isValid());
+        // A segment, so the picture has something besides the axes.
+        GetGame().CreatePN(0, 0, 1, "");
+        GetGame().CreatePN(1, 1, 1, "");
+        GetGame().ConstructLine();
+        frame->Document()->SetModifiedFlag(false);
+    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
+
+    void exportCommandIsInTheFileMenuWithCtrlE() {
+        QAction* action = frame->Action(CommandId::FileExportFigure);
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->text(), QStringLiteral("导出图形...\tCtrl+E"));
+        QVERIFY(action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_E)));
+    }
+
+    void everyFormatIsWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("png") << "figure.png" << QByteArray("\x89PNG");
+        QTest::newRow("svg") << "figure.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf") << "figure.pdf" << QByteArray("%PDF-");
+        QTest::newRow("tikz") << "figure.TEX" << QByteArray("% Quorix");
+    }
+    void everyFormatIsWritten() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        const QString path = folder.filePath(name);
+        QVERIFY(frame->ExportFigure(path, FigureOptions()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(start));
+        QVERIFY(!frame->Document()->IsModified());
+    }
+
+    void failedExportTellsTheUserAndWritesNothing() {
+        QString message;
+        AnswerNextMessageBox(QString(), &message);
+        const QString path = folder.filePath(QStringLiteral("no/such/folder/figure.svg"));
+        QVERIFY(!frame->ExportFigure(path, FigureOptions()));
+        QVERIFY2(message.contains(QStringLiteral("无法写入")), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void copyPutsPngAndSvgOnTheClipboard() {
+        QAction* copy = frame->Action(CommandId::EditCopy);
+        QVERIFY(copy->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        copy->trigger();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(data->hasImage());
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QVERIFY(!image.isNull());
+        const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("<polyline"));
+        // Both are the same picture: the SVG's nominal size is the image's.
+        QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                 .arg(image.width())
+                                 .arg(image.height())
+                                 .toLatin1()));
+    }
+
+    void dialogOffersThePngChoicesOnlyForPng() {
+        FigureOptions options;
+        options.style.lineWidth = 1.5;
+        options.scale = 4;
+        ExportDialog svg(options, FigureFormat::Svg);
+        QVERIFY(!svg.findChild<QComboBox*>()->isEnabled());
+        QCOMPARE(svg.Options().scale, 4);  // kept, not used: nothing lost for the next PNG
+
+        ExportDialog png(options, FigureFormat::Png);
+        auto* scale = png.findChild<QComboBox*>();
+        QVERIFY(scale->isEnabled());
+        QCOMPARE(scale->currentText(), QStringLiteral("4×"));
+        scale->setCurrentIndex(1);
+        png.findChild<QDoubleSpinBox*>()->setValue(2.0);
+        auto* fit = png.findChild<QCheckBox*>();
+        fit->setChecked(false);
+        const FigureOptions chosen = png.Options();
+        QCOMPARE(chosen.scale, 2);
+        QCOMPARE(chosen.style.lineWidth, 2.0);
+        QVERIFY(!chosen.fitToContent);
+        QVERIFY(!png.findChild<QSpinBox*>()->isEnabled());  // no margin without fitting
+    }
+
+    // Every field is named by its label, for screen readers.
+    void dialogFieldsHaveTheirLabels() {
+        ExportDialog dialog(FigureOptions(), FigureFormat::Png);
+        for (QWidget* field : std::initializer_list<QWidget*>{dialog.findChild<QDoubleSpinBox*>(),
+                                                              dialog.findChild<QSpinBox*>(),
+                                                              dialog.findChild<QComboBox*>()}) {
+            const auto labels = dialog.findChildren<QLabel*>();
+            QVERIFY(std::any_of(labels.begin(), labels.end(),
+                                [field](const QLabel* label) { return label->buddy() == field; }));
+        }
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<int>("azimuth");
+        QTest::addColumn<int>("scale");
+        const QStringList base{"quorix", "--export", "a.qrx", "a.svg"};
+        QTest::newRow("plain") << base << true << QSize(1200, 900) << true << -1 << 1;
+        QTest::newRow("all options")
+            << (base + QStringList{"--size", "640x480", "--view", "-300,183", "--scale", "4"})
+            << true << QSize(640, 480) << false << -300 << 4;
+        QTest::newRow("options first")
+            << QStringList{"quorix", "--scale=2", "--export", "a.qrx", "a.png"} << true
+            << QSize(1200, 900) << true << -1 << 2;
+        QTest::newRow("one file") << QStringList{"quorix", "--export", "a.qrx"} << false << QSize()
+                                  << false << -1 << 0;
+        QTest::newRow("unknown format") << QStringList{"quorix", "--export", "a.qrx", "a.jpg"}
+                                        << false << QSize() << false << -1 << 0;
+        QTest::newRow("size without height")
+            << (base + QStringList{"--size", "640"}) << false << QSize() << false << -1 << 0;
+        QTest::newRow("huge size")
+            << (base + QStringList{"--size", "99999x10"}) << false << QSize() << false << -1 << 0;
+        QTest::newRow("view with one angle")
+            << (base + QStringList{"--view", "195"}) << false << QSize() << false << -1 << 0;
+        QTest::newRow("scale zero")
+            << (base + QStringList{"--scale", "0"}) << false << QSize() << false << -1 << 0;
+        QTest::newRow("unknown option")
+            << (base + QStringList{"--colour", "red"}) << false << QSize() << false << -1 << 0;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QString error;
+        const std::optional<ExportRequest> request = ParseExportCommand(arguments, error);
+        QCOMPARE(request.has_value(), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QFETCH(QSize, canvas);
+        QFETCH(bool, fit);
+        QFETCH(int, azimuth);
+        QFETCH(int, scale);
+        QCOMPARE(request->canvas, canvas);
+        QCOMPARE(request->fitToContent, fit);
+        QCOMPARE(request->azimuth.value_or(-1), azimuth);
+        QCOMPARE(request->scale, scale);
+    }
+
+private:
+    std::unique_ptr<CMainFrame> frame;
+    QTemporaryDir folder;
+};
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"
