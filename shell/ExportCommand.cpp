@@ -2,6 +2,7 @@
 #include "ExportCommand.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -105,7 +106,7 @@ int RunExport(const ExportRequest& request) {
     GameApi& game = GetGame();
     game.Init();
     State state{};
-    if (!game.LoadFile(request.figure.toLocal8Bit().constData(), state)) {
+    if (!game.LoadFile(QFile::encodeName(request.figure).constData(), state)) {
         err << QStringLiteral("无法读取“%1”：该文件不存在、无法读取，或者不是 Quorix 文档。\n")
                    .arg(request.figure);
         return 1;
