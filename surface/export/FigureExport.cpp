@@ -120,6 +120,10 @@ bool WriteFigure(const Figure& figure, const QString& path, const FigureOptions&
                     .arg(path);
         return false;
     }
+    if (FigureFrame(figure, options).isEmpty()) {
+        error = QStringLiteral("没有可导出的图形：绘图区域是空的。");
+        return false;
+    }
     QByteArray bytes;
     switch (*format) {
         case FigureFormat::Png: {

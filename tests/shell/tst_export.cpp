@@ -76,6 +76,15 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A picture of nothing (a view of no size) is refused, not written as a broken file.
+    void emptyPictureIsRefused() {
+        QString error;
+        const QString path = folder.filePath(QStringLiteral("empty.png"));
+        QVERIFY(!WriteFigure(Figure{}, path, FigureOptions(), error));
+        QVERIFY2(error.contains(QStringLiteral("空")), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void copyPutsPngAndSvgOnTheClipboard() {
         QAction* copy = frame->Action(CommandId::EditCopy);
         QVERIFY(copy->isEnabled());
