@@ -19,13 +19,13 @@ ExportDialog::ExportDialog(const FigureOptions& options, FigureFormat format, QW
       scale(new QComboBox(this)),
       transparent(new QCheckBox(QStringLiteral("透明背景(&T)"), this)) {
     setWindowTitle(QStringLiteral("导出图形"));
-    lineWidth->setRange(0.25, 10.0);
+    lineWidth->setRange(MinLineWidth, MaxLineWidth);
     lineWidth->setSingleStep(0.25);
     lineWidth->setSuffix(QStringLiteral(" 像素"));
     lineWidth->setValue(options.style.lineWidth);
     fitToContent->setChecked(options.fitToContent);
     fitToContent->setToolTip(QStringLiteral("图形只取有内容的部分，否则与视图一样大"));
-    margin->setRange(0, 200);
+    margin->setRange(0, MaxMargin);
     margin->setSuffix(QStringLiteral(" 像素"));
     margin->setValue(options.margin);
     margin->setEnabled(options.fitToContent);

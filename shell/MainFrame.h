@@ -86,8 +86,6 @@ private:
     void OnFileExportFigure();
     // The scene as the view shows it now, as a still picture.
     Figure ViewFigure() const;
-    // The options of the picture written last, offered again next time.
-    FigureOptions exportOptions;
     void OnAppAbout();
     void UpdateTitle();
     void UpdateToggleChecks();

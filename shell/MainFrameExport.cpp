@@ -10,6 +10,7 @@
 
 #include "CurrentFigure.h"
 #include "ExportDialog.h"
+#include "ExportSettings.h"
 #include "MainFrame.h"
 #include "QuorixDoc.h"
 #include "QuorixView.h"
@@ -50,12 +51,14 @@ void CMainFrame::OnFileExportFigure() {
         path += QLatin1Char('.') + SuffixOf(dialog.selectedNameFilter());
         format = FigureFormatOf(path);
     }
-    FigureOptions options = exportOptions;
+    // The options chosen last are offered again, also in the next run.
+    FigureOptions options = ReadExportOptions();
     options.title = document->Title();
     ExportDialog optionsDialog(options, format.value_or(FigureFormat::Svg), this);
     if (optionsDialog.exec() != QDialog::Accepted) return;
-    exportOptions = optionsDialog.Options();
-    ExportFigure(path, exportOptions);
+    options = optionsDialog.Options();
+    WriteExportOptions(options);
+    ExportFigure(path, options);
 }
 
 bool CMainFrame::ExportFigure(const QString& path, const FigureOptions& options) {

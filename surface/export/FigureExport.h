@@ -20,6 +20,11 @@ enum class FigureFormat { Png, Svg, Pdf, Tikz };
 // whatever its case; none for any other.
 std::optional<FigureFormat> FigureFormatOf(const QString& path);
 
+// The ranges of line width and margin (window pixels) the program offers.
+constexpr qreal MinLineWidth = 0.25;
+constexpr qreal MaxLineWidth = 10.0;
+constexpr int MaxMargin = 200;
+
 struct FigureOptions {
     FigureStyle style;
     // The picture is the figure's extent with `margin` window pixels around

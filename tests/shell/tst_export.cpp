@@ -18,9 +18,11 @@
 #include "CommandIds.h"
 #include "ExportCommand.h"
 #include "ExportDialog.h"
+#include "ExportSettings.h"
 #include "GameApi.h"
 #include "MainFrame.h"
 #include "QuorixDoc.h"
+#include "Settings.h"
 #include "ShellTestSupport.h"
 
 class ExportTest : public QObject {
@@ -138,6 +140,48 @@ private slots:
             QVERIFY(std::any_of(labels.begin(), labels.end(),
                                 [field](const QLabel* label) { return label->buddy() == field; }));
         }
+    }
+
+    void optionsAreKeptBetweenRuns() {
+        FigureOptions chosen;
+        chosen.style.lineWidth = 2.5;
+        chosen.margin = 0;
+        chosen.scale = 4;
+        chosen.fitToContent = false;
+        chosen.transparent = true;
+        WriteExportOptions(chosen);
+        const FigureOptions read = ReadExportOptions();
+        QCOMPARE(read.style.lineWidth, 2.5);
+        QCOMPARE(read.margin, 0);
+        QCOMPARE(read.scale, 4);
+        QVERIFY(!read.fitToContent);
+        QVERIFY(read.transparent);
+    }
+
+    // Values edited by hand come back within the dialog's ranges.
+    void unsoundStoredOptionsAreBroughtIntoRange_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<double>("lineWidth");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("width too large") << "LineWidth" << QVariant(500) << 10.0 << 10 << 1;
+        QTest::newRow("width negative") << "LineWidth" << QVariant(-1) << 0.25 << 10 << 1;
+        QTest::newRow("width not a number") << "LineWidth" << QVariant("wide") << 1.0 << 10 << 1;
+        QTest::newRow("margin too large") << "Margin" << QVariant(100000) << 1.0 << 200 << 1;
+        QTest::newRow("scale not offered") << "Scale" << QVariant(3) << 1.0 << 10 << 1;
+    }
+    void unsoundStoredOptionsAreBroughtIntoRange() {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        WriteExportOptions(FigureOptions());
+        QSettings settings(Settings::Organisation, Settings::Application);
+        settings.setValue(QStringLiteral("Export/") + key, stored);
+        settings.sync();
+        const FigureOptions read = ReadExportOptions();
+        QTEST(read.style.lineWidth, "lineWidth");
+        QTEST(read.margin, "margin");
+        QTEST(read.scale, "scale");
     }
 
     void commandLine_data() {
