@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+class IRendox;
 class QFont;
 
 // Sub-pixels per window pixel in a still picture.
@@ -37,7 +38,6 @@ struct Figure {
 };
 
 // Draws the items onto `target` in their order, moved by (dx, dy) sub-pixels.
-class IRendox;
 void ReplayFigure(const Figure& figure, int dx, int dy, IRendox& target);
 
 // The marker of an ellipse that the engine asked for, in the figure's units.
