@@ -7,6 +7,7 @@
 
 #include "scene/ListMembership.h"
 #include "scene/OccluderIndex.h"
+#include "scene/TickingKinds.h"
 #include "scene/WorkerThreads.h"
 
 namespace {
@@ -130,6 +131,9 @@ void Container::StepAnimations(DC&, int) {
 }
 
 void Container::UpdateShapes() {
+    // Calling the base's Tick, which does nothing, on every object of a large
+    // scene would cost a memory access per object and change nothing.
+    if (!someShapeMayTick) return;
     for (const auto& s : allShapes) s->Tick();
 }
 
@@ -141,7 +145,9 @@ bool Container::AnySelected() {
 void Container::AddToAll(const ShapePtr& shape) { AddToAll(shape, Novelty::MayBeListed); }
 
 void Container::AddToAll(const ShapePtr& shape, Novelty novelty) {
-    if (!Contains(allShapes, shape, novelty)) allShapes.push_back(shape);
+    if (Contains(allShapes, shape, novelty)) return;
+    allShapes.push_back(shape);
+    if (!someShapeMayTick && shape && MayTick(*shape)) someShapeMayTick = true;
 }
 
 void Container::AddOther(const ShapePtr& shape) {

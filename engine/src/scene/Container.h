@@ -14,6 +14,7 @@
 #include "animation/Move.h"
 #include "animation/Rotater.h"
 #include "scene/ListMembership.h"
+#include "scene/TickingKinds.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/CLine.h"
@@ -56,6 +57,9 @@ public:
     // A left click at p (view coordinates): deselects or picks one object.
     // Returns 0 when nothing was hit, else the kind of what was picked.
     virtual int OnClick(Point3D& p);
+    // Tick on every member of allShapes, when one of them may do something on
+    // it: an object of a kind other than the engine's own added through
+    // AddToAll (or an adder that calls it). The engine's own kinds do nothing.
     virtual void UpdateShapes();
     virtual void ClearSelected();
     virtual bool AnySelected();
@@ -160,6 +164,9 @@ private:
     void MakeCurrent(const PointPtr& point);
     // The current point has been deleted from the scene's lists.
     bool currentPointDeleted = false;
+    // Some object added to allShapes may do something on Tick. Only the adders
+    // set it, and nothing clears it; documents make only the engine's kinds.
+    bool someShapeMayTick = engineKindsTick;
 
     // Step 1 of a click: the first selected object under p is deselected.
     int DeselectAt(Point3D& p);

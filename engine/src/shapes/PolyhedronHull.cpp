@@ -136,6 +136,12 @@ void Polyhedron::AddPointToHull(PointPtr point, float tolerance) {
 
 void Polyhedron::AddPoint(const PointPtr& point, float tolerance, HullLinks& links) {
     SetReferenceDistances(point);
+    // A point that no face sees lies inside the hull and changes nothing: every
+    // edge below would be passed over, and the sides left open when the last
+    // point was added have been tried with these very faces already.
+    if (std::none_of(faces.begin(), faces.end(),
+                     [&](const FacePtr& f) { return f->referenceDistance > tolerance; }))
+        return;
     std::vector<FacePtr> seeing;
     for (auto f = faces.begin(); f != faces.end();) {
         if ((*f)->referenceDistance > tolerance) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "scene/TickingKinds.h"
 
 namespace {
 
@@ -106,6 +107,27 @@ TEST_F(ContainerTest, FramePassesVisitShapesInOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"o1:tick", "o2:tick", "o1:plane", "o2:plane",
                                                 "o1:reset", "o2:reset", "o1:draw 16711680",
                                                 "o2:draw 16711680", "o2:draw 16711680"}));
+}
+
+// The Tick pass is left out while only the engine's own kinds, none of which
+// does anything on Tick, have been added; a kind with a Tick of its own, even
+// one derived from an engine kind, brings it back.
+TEST_F(ContainerTest, TickReachesKindsThatHaveOne) {
+    EXPECT_FALSE(engineKindsTick);
+    EXPECT_FALSE(MayTick(*Free(0, 0, 0)));
+    EXPECT_FALSE(MayTick(*Segment(Point3D(0, 0, 0), Point3D(0, 1, 0))));
+    EXPECT_FALSE(MayTick(Face()));
+
+    struct TickingLine : CLine {
+        int Tick() override { return events.push_back("line:tick"), 1; }
+    };
+    EXPECT_TRUE(MayTick(TickingLine()));
+    events.clear();
+    scene.AddLine(Segment(Point3D(0, 0, 0), Point3D(0, 1, 0)));
+    scene.UpdateShapes();
+    scene.AddLine(CLinePtr(new TickingLine));
+    scene.UpdateShapes();
+    EXPECT_EQ(events, (std::vector<std::string>{"line:tick"}));
 }
 
 TEST_F(ContainerTest, HiddenLinePassPairsEveryShapeWithFacesThenSolids) {
