@@ -55,9 +55,13 @@ void Polyhedron::Build() {
         return;
     }
     if (IsSoundHull(vertices, faces, edges, hullTolerance)) return;
+    ReleaseParts();
+    // qhull runs once; both ways of making faces start from its facets.
+    const QhullHull hull(*this, hullTolerance);
+    if (!hull.SpansSolid()) return;
     for (bool merge : {true, false}) {
         ReleaseParts();
-        if (!BuildHullWithQhull(*this, hullTolerance, merge)) return;
+        hull.BuildFaces(*this, merge);
         ComputePlane();
         if (IsSoundHull(vertices, faces, edges, hullTolerance)) return;
     }

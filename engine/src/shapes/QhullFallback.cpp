@@ -19,14 +19,16 @@ extern "C" {
 
 using planemath::Vec;
 
-namespace {
-
-struct Facet {
+struct QhullFacet {
     Vec normal;                   // outward, of unit length
     double offset = 0.0;          // normal . p + offset is the distance outside
     std::vector<int> ring;        // indices of the given points, in order around the facet
     std::vector<int> neighbours;  // indices of the adjacent facets
 };
+
+namespace {
+
+using Facet = QhullFacet;
 
 double Distance(const Facet& f, const Vec& p) { return planemath::Dot3(f.normal, p) + f.offset; }
 
@@ -207,23 +209,28 @@ bool FollowsRing(const Face& face, const std::vector<int>& ring,
 
 }  // namespace
 
-bool BuildHullWithQhull(Polyhedron& solid, double tolerance, bool mergeNearPlanar) {
-    solid.faces.clear();
-    solid.edges.clear();
-    const std::vector<PointPtr> given(solid.vertices.begin(), solid.vertices.end());
-    std::vector<Vec> points;
+QhullHull::QhullHull(const Polyhedron& solid, double tolerance)
+    : given(solid.vertices.begin(), solid.vertices.end()), tolerance(tolerance) {
     std::vector<double> coordinates;
     for (const PointPtr& p : given) {
         const Vec v = planemath::ToVec(p->GetPosition());
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return;
         points.push_back(v);
         coordinates.insert(coordinates.end(), {v.x, v.y, v.z});
     }
-    std::vector<Facet> facets;
-    if (given.size() < 4 || !RunQhull(coordinates, facets)) return false;
+    if (given.size() < 4 || !RunQhull(coordinates, facets)) return;
     // Points within the tolerance of one plane are a flat figure, not a solid.
-    if (Thickness(facets, points) <= tolerance) return false;
+    if (Thickness(facets, points) <= tolerance) return;
     OrientRings(facets, points);
+    spansSolid = true;
+}
+
+QhullHull::~QhullHull() = default;
+
+void QhullHull::BuildFaces(Polyhedron& solid, bool mergeNearPlanar) const {
+    solid.faces.clear();
+    solid.edges.clear();
+    if (!spansSolid) return;
 
     std::vector<FacePtr> made;
     for (const std::vector<int>& members :
@@ -262,5 +269,4 @@ bool BuildHullWithQhull(Polyhedron& solid, double tolerance, bool mergeNearPlana
             solid.edges.push_back(shared);
         }
     }
-    return true;
 }
