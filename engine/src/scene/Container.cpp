@@ -34,6 +34,27 @@ void DrawAllButButtons(const std::list<ShapePtr>& list, DC& dc, int selectionCol
 
 }  // namespace
 
+template <class Work>
+void Container::ForEachSegment(const Work& work) {
+    if (WorkerThreads() <= 1) {
+        for (const auto& line : lines) work(*line);
+        return;
+    }
+    static std::atomic<std::uint64_t> lastPass{0};
+    const std::uint64_t pass = ++lastPass;
+    std::vector<CLine*> segments;
+    segments.reserve(lines.size());
+    for (const auto& line : lines) segments.push_back(line.get());
+    ForEachRange(segments.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            CLine& line = *segments[i];
+            // A segment listed twice is taken by one thread: the second time
+            // would change nothing, and two threads must not work on it at once.
+            if (line.threadedPass.exchange(pass, std::memory_order_relaxed) != pass) work(line);
+        }
+    });
+}
+
 void Container::UpdateAll() {
     for (const auto& s : polyhedra) s->Update();
     for (const auto& s : faces) s->Update();
@@ -51,7 +72,8 @@ void Container::ComputePlanes() {
 void Container::ResetHiddenParts() {
     for (const auto& s : polyhedra) s->ResetHidden();
     for (const auto& s : faces) s->ResetHidden();
-    for (const auto& s : lines) s->ResetHidden();
+    // A segment's reset touches only the segment.
+    ForEachSegment([](CLine& line) { line.ResetHidden(); });
     for (const auto& s : others) s->ResetHidden();
 }
 
@@ -59,26 +81,10 @@ void Container::HideSegments() {
     // Segments are by far the most numerous, so they meet only the occluders
     // whose boxes can overlap theirs.
     const OccluderIndex occluders(faces, polyhedra);
-    if (WorkerThreads() <= 1) {
-        for (const auto& line : lines) occluders.OccludeLine(*line);
-        return;
-    }
     // Each segment is hidden on its own: occluders only read their planes and
     // positions, and a segment's hidden ranges come out the same union in any
     // order, so the threads' result is the single thread's exactly.
-    static std::atomic<std::uint64_t> lastPass{0};
-    const std::uint64_t pass = ++lastPass;
-    std::vector<CLine*> segments;
-    segments.reserve(lines.size());
-    for (const auto& line : lines) segments.push_back(line.get());
-    ForEachRange(segments.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            CLine& line = *segments[i];
-            // A segment listed twice would gain nothing the second time.
-            if (line.hiddenPass.exchange(pass, std::memory_order_relaxed) == pass) continue;
-            occluders.OccludeLine(line);
-        }
-    });
+    ForEachSegment([&](CLine& line) { occluders.OccludeLine(line); });
 }
 
 int Container::RemoveHiddenLines() {

@@ -158,6 +158,10 @@ private:
     // Step 1 of RemoveHiddenLines: every segment of `lines` behind the faces
     // and solids, on the worker threads.
     void HideSegments();
+    // work(segment) for every member of `lines`: in list order with one worker
+    // thread, else shared among the threads, each segment taken once.
+    template <class Work>
+    void ForEachSegment(const Work& work);
 
     // Makes `point` current. When the point it replaces was deleted, that
     // point may now have left the scene for good, and is freed if so.

@@ -54,9 +54,9 @@ public:
     float pickParameter = 0.5f;
     Point3D boxMin;
     Point3D boxMax;
-    // The number of the last threaded hidden-line pass that took this segment:
-    // a segment listed twice is then hidden by one thread, not by two at once.
-    std::atomic<std::uint64_t> hiddenPass{0};
+    // The number of the last pass over the scene's segments on several threads
+    // that took this segment: one listed twice is taken by one thread only.
+    std::atomic<std::uint64_t> threadedPass{0};
 };
 
 using CLinePtr = boost::shared_ptr<CLine>;

@@ -80,8 +80,8 @@ TEST_F(OccluderIndexTest, SegmentsAreHiddenExactlyAsByEveryOccluder) {
     ExpectSameRanges(indexed, HiddenOf(scene.lines));
 }
 
-// Shared among threads, the segments come out exactly as on one thread, a
-// segment listed twice included.
+// Shared among threads, the segments are reset and hidden exactly as on one
+// thread, a segment listed twice included.
 TEST_F(OccluderIndexTest, ThreadsHideExactlyAsOneThread) {
     BuildRandomScene(3000);
     scene.lines.push_back(scene.lines.front());
@@ -93,6 +93,8 @@ TEST_F(OccluderIndexTest, ThreadsHideExactlyAsOneThread) {
         return HiddenOf(scene.lines);
     };
     const auto oneThread = hideWith(1);
+    // What the last frame left must go: a segment the reset missed would stay hidden.
+    for (const CLinePtr& line : scene.lines) line->HideInterval(0.0f, 1.0f);
     const auto fourThreads = hideWith(4);
     SetWorkerThreads(0);
     std::size_t hiddenSegments = 0;
