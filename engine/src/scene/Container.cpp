@@ -20,6 +20,10 @@ void OccludeByAll(Shape& shape, const List& occluders) {
     }
 }
 
+// The number of the last pass over the segments on several threads; one
+// count for every such pass, so no two passes share a number.
+std::atomic<std::uint64_t> lastThreadedPass{0};
+
 template <class List>
 void DrawAll(const List& list, DC& dc, int selectionColour) {
     for (const auto& shape : list) shape->Draw(dc, selectionColour);
@@ -40,8 +44,7 @@ void Container::ForEachSegment(const Work& work) {
         for (const auto& line : lines) work(*line);
         return;
     }
-    static std::atomic<std::uint64_t> lastPass{0};
-    const std::uint64_t pass = ++lastPass;
+    const std::uint64_t pass = ++lastThreadedPass;
     std::vector<CLine*> segments;
     segments.reserve(lines.size());
     for (const auto& line : lines) segments.push_back(line.get());

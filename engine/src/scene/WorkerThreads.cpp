@@ -53,7 +53,8 @@ void ForEachRange(std::size_t count, const std::function<void(std::size_t, std::
         if (count > 0) work(0, count);
         return;
     }
-    Arena(threads).execute([&] {
+    // More threads than cores would only wait for each other (and make oneTBB warn).
+    Arena(std::min(threads, std::max(1, tbb::info::default_concurrency()))).execute([&] {
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, smallestRange),
                           [&](const tbb::blocked_range<std::size_t>& range) {
                               work(range.begin(), range.end());
