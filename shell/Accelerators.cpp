@@ -14,6 +14,7 @@ QList<QKeySequence> AcceleratorsFor(int commandId) {
         {EditCut, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
         {EditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {EditUndo, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {EditRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {FileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {FileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {FilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},

@@ -18,6 +18,7 @@ enum : int {
     AppExit = 57665,
     // Edit
     EditUndo = 57643,
+    EditRedo = 57644,
     EditCut = 57635,
     EditCopy = 57634,
     EditPaste = 57637,
@@ -44,6 +45,8 @@ enum : int {
     ViewTree = 32827,
     // Construct
     ConstructPoint = 32788,
+    ConstructTypedPoint = 32850,  // a point from typed coordinates and name
+    ConstructEditPoint = 32851,   // the current point's coordinates and name
     ConstructSegment = 32799,
     ConstructFace = 32791,
     ConstructPolyhedron = 32775,

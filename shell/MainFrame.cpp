@@ -144,6 +144,10 @@ void CMainFrame::ConnectCommands() {
         {EditCopy, [this] { CopyFigure(); }},
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},
+        {EditUndo, [this] { UndoStep(); }},
+        {EditRedo, [this] { RedoStep(); }},
+        {ConstructTypedPoint, [this] { OnConstructTypedPoint(); }},
+        {ConstructEditPoint, [this] { OnConstructEditPoint(); }},
         {ViewToolBar, [this] { toolBar->setVisible(commandActions.value(ViewToolBar)->isChecked()); }},
         {ViewStatusBar,
          [this] { statusBar()->setVisible(commandActions.value(ViewStatusBar)->isChecked()); }},
@@ -171,11 +175,11 @@ void CMainFrame::ConnectCommands() {
     connect(toolBar, &QToolBar::visibilityChanged, this,
             [this] { commandActions.value(ViewToolBar)->setChecked(!toolBar->isHidden()); });
     UpdateToggleChecks();
+    UpdateUndoActions();
 }
 
 void CMainFrame::ConnectViewAndDocument() {
-    connect(view, &CQuorixView::documentModified, document,
-            [this] { document->SetModifiedFlag(true); });
+    view->SetDocument(document);
     connect(view, &CQuorixView::objectsChanged, this, &CMainFrame::FillTree);
     connect(view, &CQuorixView::selectionChanged, this, &CMainFrame::RefreshChecks);
     connect(view, &CQuorixView::togglesChanged, this, &CMainFrame::UpdateToggleChecks);
@@ -188,6 +192,7 @@ void CMainFrame::ConnectViewAndDocument() {
     connect(tree, &CMyTree::clickHandled, this, &CMainFrame::OnTreeClickDeferred);
     connect(document, &CQuorixDoc::titleChanged, this, &CMainFrame::UpdateTitle);
     connect(document, &CQuorixDoc::modifiedChanged, this, &CMainFrame::UpdateTitle);
+    connect(document, &CQuorixDoc::historyChanged, this, &CMainFrame::UpdateUndoActions);
 }
 
 void CMainFrame::UpdateTitle() {

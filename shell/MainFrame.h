@@ -65,6 +65,11 @@ public:
     // Puts the current picture on the clipboard as PNG and SVG.
     void CopyFigure();
 
+    // "撤消" and "重做": the scene of the step before or after, with the tree
+    // and the toggles following it. False when there was nothing to do.
+    bool UndoStep();
+    bool RedoStep();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -87,6 +92,10 @@ private:
     // The scene as the view shows it now, as a still picture.
     Figure ViewFigure() const;
     void OnAppAbout();
+    void OnConstructTypedPoint();
+    void OnConstructEditPoint();
+    // Undo and redo are enabled while there is a step to take.
+    void UpdateUndoActions();
     void UpdateTitle();
     void UpdateToggleChecks();
     void InsertNode(int level, const std::string& tag, const std::string& name, int selected);
@@ -97,6 +106,8 @@ private:
     CControlBar* controlBar = nullptr;
     QToolBar* toolBar = nullptr;
     RecentFiles* recentFiles = nullptr;
+    // The name the last typed point got; the next one is offered after it.
+    QString lastTypedName;
     PicturePrinter* printer;
     QHash<int, QAction*> commandActions;
 

@@ -13,7 +13,7 @@ void CQuorixDoc::OnNewDocument() {
     StartEngineOnce();
     GetGame().NewScene();
     SetPathName(QString());
-    SetModifiedFlag(false);
+    MarkClean(true);
 }
 
 bool CQuorixDoc::OnOpenDocument(const QString& path) {
@@ -21,7 +21,7 @@ bool CQuorixDoc::OnOpenDocument(const QString& path) {
     State state{};
     if (!GetGame().LoadFile(QFile::encodeName(path).constData(), state)) return false;
     SetPathName(path);
-    SetModifiedFlag(false);
+    MarkClean(true);
     return true;
 }
 
@@ -29,8 +29,43 @@ bool CQuorixDoc::OnSaveDocument(const QString& path) {
     StartEngineOnce();
     if (!GetGame().SaveFile(QFile::encodeName(path).constData(), 0)) return false;
     SetPathName(path);
-    SetModifiedFlag(false);
+    MarkClean(false);
     return true;
+}
+
+bool CQuorixDoc::PerformStep(const std::function<void()>& command) {
+    StartEngineOnce();
+    if (!history.Perform(command)) return false;
+    AfterSceneChanged();
+    return true;
+}
+
+bool CQuorixDoc::Undo() {
+    State state{};
+    if (!history.Undo(state)) return false;
+    AfterSceneChanged();
+    return true;
+}
+
+bool CQuorixDoc::Redo() {
+    State state{};
+    if (!history.Redo(state)) return false;
+    AfterSceneChanged();
+    return true;
+}
+
+void CQuorixDoc::MarkClean(bool newHistory) {
+    if (newHistory)
+        history.Clear();
+    else
+        history.MarkSaved();
+    SetModifiedFlag(false);
+    emit historyChanged();
+}
+
+void CQuorixDoc::AfterSceneChanged() {
+    SetModifiedFlag(!history.AtSavedState());
+    emit historyChanged();
 }
 
 void CQuorixDoc::SetModifiedFlag(bool on) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+class CQuorixDoc;
 class IRendox;
 
 class CQuorixView : public QWidget {
@@ -23,6 +24,10 @@ public:
     explicit CQuorixView(const QString& surfaceLibrary = QStringLiteral("rendox"),
                          QWidget* parent = nullptr);
     ~CQuorixView() override;
+
+    // The document whose undo history records the view's figure-changing
+    // commands; without one they run unrecorded.
+    void SetDocument(CQuorixDoc* doc) { document = doc; }
 
     // Whether the view runs the command with this identifier.
     static bool HandlesCommand(int commandId);
@@ -46,8 +51,6 @@ public:
     bool SurfaceMissing() const { return surfaceMissing; }
 
 signals:
-    // The scene changed in a way the document should save.
-    void documentModified();
     // Objects were added or removed: the object tree needs a rebuild.
     void objectsChanged();
     // The selection may have changed: the tree's check marks need a refresh.
@@ -70,6 +73,7 @@ private:
     static const std::vector<ViewCommand>& Commands();
 
     const QString surfaceLibrary;
+    CQuorixDoc* document = nullptr;
     QTimer frameTimer;
     IRendox* surface = nullptr;
     bool surfaceMissing = false;

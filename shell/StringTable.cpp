@@ -26,6 +26,7 @@ QString Prompt(int commandId) {
         {EditCut, "剪切选定内容并将其放到剪贴板上\n剪切"},
         {EditPaste, "插入剪贴板内容\n粘贴"},
         {EditUndo, "撤消上一操作\n撤消"},
+        {EditRedo, "重做上次撤消的操作\n重做"},
         {AppAbout, "显示程序信息、版本号和版权\n关于"},
         {AppExit, "退出应用程序；提示保存文档\n退出"},
         {ViewToolBar, "显示或隐藏工具栏\n切换工具栏"},

@@ -5,10 +5,13 @@
 #include "CommandIds.h"
 #include "EngineStart.h"
 #include "GameApi.h"
+#include "QuorixDoc.h"
 #include "QuorixView.h"
 
 struct CQuorixView::ViewCommand {
-    enum After : unsigned { Nothing = 0, Modified = 1, Rebuild = 2, Refresh = 4, Toggle = 8 };
+    // Step: the command may change the figure; it runs as one step of the
+    // document's undo history, which also marks the document modified.
+    enum After : unsigned { Nothing = 0, Step = 1, Rebuild = 2, Refresh = 4, Toggle = 8 };
 
     int id;
     void (*run)(CQuorixView& view);
@@ -30,42 +33,42 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
              v.axesShown = 1 - v.axesShown;
              GetGame().SetCDTShow(v.axesShown);
          },
-         C::Toggle},
-        {ViewHide, [](CQuorixView&) { GetGame().Hide(1); }, C::Nothing},
-        {ViewShow, [](CQuorixView&) { GetGame().Hide(2); }, C::Nothing},
-        {ViewShowAll, [](CQuorixView&) { GetGame().Hide(3); }, C::Nothing},
-        {ViewHideButtons, [](CQuorixView&) { GetGame().Hide(4); }, C::Nothing},
-        {ViewMove, [](CQuorixView&) { GetGame().Move(1); }, C::Nothing},
-        {ViewStopMove, [](CQuorixView&) { GetGame().Move(2); }, C::Nothing},
-        {ViewStopAllMoves, [](CQuorixView&) { GetGame().Move(3); }, C::Nothing},
-        {ViewMoveButton, [](CQuorixView&) { GetGame().Move(4); }, C::Nothing},
-        {ViewRotate, [](CQuorixView&) { GetGame().Rotator(1); }, C::Nothing},
-        {ViewStopRotate, [](CQuorixView&) { GetGame().Rotator(2); }, C::Nothing},
-        {ViewStopAllRotations, [](CQuorixView&) { GetGame().Rotator(3); }, C::Nothing},
-        {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); }, C::Nothing},
+         C::Step | C::Toggle},
+        {ViewHide, [](CQuorixView&) { GetGame().Hide(1); }, C::Step},
+        {ViewShow, [](CQuorixView&) { GetGame().Hide(2); }, C::Step},
+        {ViewShowAll, [](CQuorixView&) { GetGame().Hide(3); }, C::Step},
+        {ViewHideButtons, [](CQuorixView&) { GetGame().Hide(4); }, C::Step},
+        {ViewMove, [](CQuorixView&) { GetGame().Move(1); }, C::Step},
+        {ViewStopMove, [](CQuorixView&) { GetGame().Move(2); }, C::Step},
+        {ViewStopAllMoves, [](CQuorixView&) { GetGame().Move(3); }, C::Step},
+        {ViewMoveButton, [](CQuorixView&) { GetGame().Move(4); }, C::Step},
+        {ViewRotate, [](CQuorixView&) { GetGame().Rotator(1); }, C::Step},
+        {ViewStopRotate, [](CQuorixView&) { GetGame().Rotator(2); }, C::Step},
+        {ViewStopAllRotations, [](CQuorixView&) { GetGame().Rotator(3); }, C::Step},
+        {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); }, C::Step},
         {EditSelectAll, [](CQuorixView&) { GetGame().SelectAll(); }, C::Refresh},
         {EditClearSelection, [](CQuorixView&) { GetGame().ClearSelected(); }, C::Refresh},
-        {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Modified | C::Rebuild},
+        {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Step | C::Rebuild},
         {ConstructPoint,
          [](CQuorixView& v) {
              GetGame().CreatePN(v.lastCursorX, v.lastCursorY, v.lastCursorHeight, "A");
          },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         // The new segment joins the tree at the next rebuild.
-        {ConstructSegment, [](CQuorixView&) { GetGame().ConstructLine(); }, C::Modified},
-        {ConstructFace, [](CQuorixView&) { GetGame().ConstructFace(); }, C::Modified | C::Rebuild},
+        {ConstructSegment, [](CQuorixView&) { GetGame().ConstructLine(); }, C::Step},
+        {ConstructFace, [](CQuorixView&) { GetGame().ConstructFace(); }, C::Step | C::Rebuild},
         {ConstructPolyhedron, [](CQuorixView&) { GetGame().CreatePolyhedron(); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         {ConstructPointOnLine, [](CQuorixView&) { GetGame().ConstructPoint(2); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         {ConstructPointPlusVectors, [](CQuorixView&) { GetGame().ConstructPoint(3); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         {ConstructCentroid, [](CQuorixView&) { GetGame().ConstructPoint(5); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         {ConstructLineFaceIntersection, [](CQuorixView&) { GetGame().ConstructPoint(6); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
         {ConstructLineLineIntersection, [](CQuorixView&) { GetGame().ConstructPoint(7); },
-         C::Modified | C::Rebuild},
+         C::Step | C::Rebuild},
     };
     return commands;
 }
@@ -82,8 +85,11 @@ void CQuorixView::OnCommand(int commandId) {
                                       [commandId](const ViewCommand& c) { return c.id == commandId; });
     if (command == commands.end()) return;
     StartEngineOnce();
-    command->run(*this);
-    if (command->after & ViewCommand::Modified) emit documentModified();
+    const auto run = [this, command] { command->run(*this); };
+    if ((command->after & ViewCommand::Step) && document)
+        document->PerformStep(run);
+    else
+        run();
     if (command->after & ViewCommand::Rebuild) emit objectsChanged();
     if (command->after & ViewCommand::Refresh) emit selectionChanged();
     if (command->after & ViewCommand::Toggle) emit togglesChanged();

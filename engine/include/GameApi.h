@@ -107,6 +107,11 @@ public:
     void CreatePN(float x, float y, float z, const char* name);
     // Relabels the current point and, if it is a free point, moves it.
     void ReSetP(float x, float y, float z, const char* name);
+    // The current point's world position and label text (empty without a
+    // label). Returns 2 for a free point, whose position ReSetP can change,
+    // 1 for a dependent one, 0 when there is no current point (nothing is
+    // written then).
+    int GetCurrentPoint(float& x, float& y, float& z, std::string& name);
 
     // Scene commands, acting on the selection.
 
@@ -159,6 +164,15 @@ public:
     // Reads the scene from `path`. On success returns 1 and fills `state`; on
     // failure returns 0 and changes nothing: scene, view and `state` stay.
     int LoadFile(const char* path, State& state);
+    // Writes the whole scene, as a document holds it but with every number
+    // exact and with the current point, into `bytes`: a snapshot to put back
+    // later. Returns 1 on success; on failure 0 and `bytes` is unchanged.
+    int SaveSnapshot(std::string& bytes);
+    // Puts back a scene from SaveSnapshot: the same objects, selection,
+    // buttons, view and current point, so it draws the same picture. Returns
+    // 1 and fills `state` as LoadFile does; bytes that are not a snapshot
+    // give 0 and change nothing.
+    int LoadSnapshot(const std::string& bytes, State& state);
     // An empty scene as Init leaves it: only the axes, the first view, no
     // selection, no buttons. Runs Init first if it has not run. Returns 1.
     int NewScene();

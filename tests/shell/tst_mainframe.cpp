@@ -96,6 +96,7 @@ private slots:
                                              "57665 退出(&X)"};
         QTest::newRow("edit") << 1 << "编辑(&E)"
                               << QStringList{"57643 撤消\tCtrl+Z(&U) [disabled]",
+                                             "57644 重做\tCtrl+Shift+Z(&R) [disabled]",
                                              "-",
                                              "57635 剪切\tCtrl+X(&T) [disabled]",
                                              "57634 复制\tCtrl+C(&C)",
@@ -129,6 +130,8 @@ private slots:
                                              "32827 树形图"};
         QTest::newRow("construct") << 3 << "构造"
                                    << QStringList{"32788 点",
+                                                  "32850 坐标点...",
+                                                  "32851 修改当前点...",
                                                   "32799 线段",
                                                   "32791 面",
                                                   "32775 多面体",

@@ -3,7 +3,8 @@
 // Writing: the archive format that old builds of the program wrote, library
 // version 3, byte for byte: no item version after a list's count and floats
 // in default notation with eight significant digits, so that those builds can
-// open what this one saves.
+// open what this one saves. Snapshots kept in memory write nine digits
+// instead, which give back every float exactly.
 //
 // Reading: every library version that Boost's own text archive reads, with
 // limits on what a file can make the reader allocate, and the load context
@@ -43,7 +44,13 @@ class Version3OArchive : public boost::archive::text_oarchive_impl<Derived> {
     using Base = boost::archive::text_oarchive_impl<Derived>;
 
 public:
-    explicit Version3OArchive(std::ostream& os) : Base(os, boost::archive::no_header) {
+    // Eight significant digits, as old builds wrote them; nine (the most a
+    // float needs) read back every float exactly.
+    static constexpr int DocumentDigits = std::numeric_limits<float>::digits10 + 2;
+    static constexpr int ExactDigits = std::numeric_limits<float>::max_digits10;
+
+    explicit Version3OArchive(std::ostream& os, int floatDigits = DocumentDigits)
+        : Base(os, boost::archive::no_header), floatDigits(floatDigits) {
         // The header as the old library wrote it; the trailing space is the
         // separator the next token would otherwise write.
         os << "22 serialization::archive 3 ";
@@ -60,8 +67,11 @@ protected:
     void save(const float& t) {
         this->newtoken();
         this->os.unsetf(std::ios::floatfield);
-        this->os << std::setprecision(std::numeric_limits<float>::digits10 + 2) << t;
+        this->os << std::setprecision(floatDigits) << t;
     }
+
+private:
+    int floatDigits;
 };
 
 class SceneOArchive : public Version3OArchive<SceneOArchive> {

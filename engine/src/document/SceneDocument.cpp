@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -21,9 +22,9 @@ namespace {
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {
 public:
-    explicit ByteView(const std::string& bytes) {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
+    ByteView(const char* bytes, std::size_t size) {
+        char* begin = const_cast<char*>(bytes);
+        setg(begin, begin, begin + size);
     }
 };
 
@@ -111,12 +112,55 @@ bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadCo
     return false;
 }
 
+// Reads a whole document held in memory into the engine; nothing changes
+// unless it succeeds.
+bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
+    if (size > MaximumDocumentSize) return false;
+    ByteView view(bytes, size);
+    std::istream document(&view);
+    LoadContext context;
+    context.inputSize = size;
+    // Every object takes several bytes of the document.
+    context.created.reserve(size / 8);
+    // A document without a drawing context (saved before the engine
+    // started) keeps the view in use.
+    context.view = View();
+    Container loaded;
+    CCoordinatePtr axes;
+    if (!ReadFresh(document, loaded, axes, context)) return false;
+    Commit(game, loaded, axes, context, state);
+    return true;
+}
+
+// A snapshot is a document followed by this separator and the position of
+// the current point in the point list (-1 for none or one deleted from the
+// list). The position holds no line break, so the last one of a snapshot is
+// the separator.
+constexpr char SnapshotSeparator = '\n';
+
+long CurrentPointPosition(const Container& scene) {
+    if (!scene.currentPoint) return -1;
+    long position = 0;
+    for (const PointPtr& point : scene.points) {
+        if (point == scene.currentPoint) return position;
+        ++position;
+    }
+    return -1;
+}
+
+// A position outside the list leaves the scene without a current point.
+void RestoreCurrentPoint(Container& scene, long position) {
+    if (position < 0 || static_cast<unsigned long>(position) >= scene.points.size()) return;
+    scene.currentPoint = *std::next(scene.points.begin(), position);
+}
+
 }  // namespace
 
-bool SaveScene(std::ostream& out, const Game& game) {
+bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
     try {
         {
-            SceneOArchive archive(out);
+            SceneOArchive archive(out, digits == FloatDigits::Exact ? SceneOArchive::ExactDigits
+                                                                    : SceneOArchive::DocumentDigits);
             archive << game.scene << game.axes;
         }
         out.flush();
@@ -129,20 +173,35 @@ bool SaveScene(std::ostream& out, const Game& game) {
 bool LoadScene(std::istream& in, Game& game, State& state) {
     try {
         std::string bytes;
-        if (!ReadAll(in, bytes)) return false;
-        ByteView view(bytes);
-        std::istream document(&view);
-        LoadContext context;
-        context.inputSize = bytes.size();
-        // Every object takes several bytes of the document.
-        context.created.reserve(bytes.size() / 8);
-        // A document without a drawing context (saved before the engine
-        // started) keeps the view in use.
-        context.view = View();
-        Container loaded;
-        CCoordinatePtr axes;
-        if (!ReadFresh(document, loaded, axes, context)) return false;
-        Commit(game, loaded, axes, context, state);
+        return ReadAll(in, bytes) && LoadDocumentBytes(bytes.data(), bytes.size(), game, state);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SaveSnapshot(std::string& bytes, const Game& game) {
+    try {
+        std::ostringstream out;
+        if (!SaveScene(out, game, FloatDigits::Exact)) return false;
+        out << SnapshotSeparator << CurrentPointPosition(game.scene);
+        bytes = out.str();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LoadSnapshot(const std::string& bytes, Game& game, State& state) {
+    try {
+        const std::size_t separator = bytes.rfind(SnapshotSeparator);
+        if (separator == std::string::npos) return false;
+        const std::string position = bytes.substr(separator + 1);
+        char* end = nullptr;
+        errno = 0;
+        const long current = std::strtol(position.c_str(), &end, 10);
+        if (position.empty() || *end != '\0' || errno != 0) return false;
+        if (!LoadDocumentBytes(bytes.data(), separator, game, state)) return false;
+        RestoreCurrentPoint(game.scene, current);
         return true;
     } catch (...) {
         return false;

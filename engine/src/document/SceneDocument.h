@@ -6,19 +6,34 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "GameApi.h"
 
 class Game;
 
+// How floats are written: as old builds wrote them (eight significant digits,
+// which may round a float by one unit in its last place), or exactly.
+enum class FloatDigits { AsDocuments, Exact };
+
 // Writes the engine's scene. Returns false when anything failed.
-bool SaveScene(std::ostream& out, const Game& game);
+bool SaveScene(std::ostream& out, const Game& game,
+               FloatDigits digits = FloatDigits::AsDocuments);
 
 // Reads a scene into the engine. On success the read scene replaces the
 // engine's scene, coordinate registry, axes, button column and view, the
 // dropped scene is freed, `state` receives the view values and the result is
 // true. On failure nothing changes.
 bool LoadScene(std::istream& in, Game& game, State& state);
+
+// The scene kept in memory to be put back later (undo): the document with
+// exact floats, followed by the current point's position in the point list.
+// Returns false when anything failed.
+bool SaveSnapshot(std::string& bytes, const Game& game);
+
+// Puts back a scene from SaveSnapshot as LoadScene does, with its current
+// point. Bytes that are not a snapshot change nothing and give false.
+bool LoadSnapshot(const std::string& bytes, Game& game, State& state);
 
 // SaveScene into a file beside `path` that then replaces it, so a save that
 // fails leaves an earlier file as it was. Returns 1 on success, else 0.

@@ -128,6 +128,10 @@ void GameApi::ReSetP(float x, float y, float z, const char* name) {
     Shielded([=] { TheGame().ResetPoint(x, y, z, name); });
 }
 
+int GameApi::GetCurrentPoint(float& x, float& y, float& z, std::string& name) {
+    return Shielded(0, [&] { return TheGame().scene.DescribeCurrentPoint(x, y, z, name); });
+}
+
 void GameApi::ConstructPoint(int kind) {
     Shielded([=] { Scene().ConstructPoint(kind); });
 }
@@ -211,6 +215,19 @@ int GameApi::SaveFile(const char* path, int kind) {
 
 int GameApi::LoadFile(const char* path, State& state) {
     return Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });
+}
+
+int GameApi::SaveSnapshot(std::string& bytes) {
+    return Shielded(0, [&] {
+        std::string written;
+        if (!::SaveSnapshot(written, TheGame())) return 0;
+        bytes.swap(written);
+        return 1;
+    });
+}
+
+int GameApi::LoadSnapshot(const std::string& bytes, State& state) {
+    return Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
 }
 
 int GameApi::NewScene() {

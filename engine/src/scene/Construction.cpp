@@ -124,3 +124,14 @@ void Container::ResetPoint(float x, float y, float z, const char* name) {
         free->SetZ(p.z);
     }
 }
+
+int Container::DescribeCurrentPoint(float& x, float& y, float& z, std::string& name) const {
+    if (!currentPoint) return 0;
+    Point3D p = currentPoint->GetPosition();
+    ToWorld(p);
+    x = p.x;
+    y = p.y;
+    z = p.z;
+    name = currentPoint->label ? currentPoint->label->text : std::string();
+    return boost::dynamic_pointer_cast<PointNormal>(currentPoint) ? 2 : 1;
+}

@@ -88,6 +88,9 @@ public:
     void CreateFreePoint(float x, float y, float z, const char* name);
     // Relabels the current point and, if it is free, moves it to world (x, y, z).
     void ResetPoint(float x, float y, float z, const char* name);
+    // The current point's world position and label text: 2 for a free point,
+    // 1 for a dependent one, 0 (nothing written) without a current point.
+    int DescribeCurrentPoint(float& x, float& y, float& z, std::string& name) const;
 
     // Motion, visibility and edits: codes 1 do, 2 undo the newest, 3 undo
     // all, 4 do with an on-screen button.
