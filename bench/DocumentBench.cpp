@@ -1,7 +1,10 @@
 // Writing and reading a scene document of N objects, against a plain Boost
 // text archive of N small objects of a tiny class hierarchy held through
 // base-class pointers, so that the document's own costs show beside what the
-// archive machinery costs anyway.
+// archive machinery costs anyway; and the snapshots of undo, taken and put
+// back through the facade as the program does. A command that changes the
+// figure takes two snapshots (before and after, to see whether it changed
+// anything); an undo or redo takes one and puts one back.
 //
 // The scene is made of groups of 10 objects: 6 free points, 3 segments (each
 // joining two of the group's points) and 1 face on three of the points; in
@@ -148,6 +151,40 @@ void DocumentLoad(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+void SnapshotSave(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    if (!LoadDocument(state, SceneDocument(objects))) return;
+    std::string bytes;
+    for (auto _ : state) {
+        if (!GetGame().SaveSnapshot(bytes)) {
+            state.SkipWithError("no snapshot was taken");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void SnapshotRestore(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    if (!LoadDocument(state, SceneDocument(objects))) return;
+    std::string bytes;
+    if (!GetGame().SaveSnapshot(bytes)) {
+        state.SkipWithError("no snapshot was taken");
+        return;
+    }
+    // Like a read, each restore frees the scene it replaces, of the same size.
+    for (auto _ : state) {
+        State view{};
+        if (!GetGame().LoadSnapshot(bytes, view)) {
+            state.SkipWithError("the snapshot was not put back");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 // The plain hierarchy: a spot stands for a free point, a link for a segment
 // and a patch for a face, each link and patch sharing a spot.
 struct Item {
@@ -261,6 +298,8 @@ void PlainArchiveLoad(benchmark::State& state) {
 
 BENCHMARK(DocumentSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DocumentLoad)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapshotRestore)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainArchiveSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainArchiveLoad)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
