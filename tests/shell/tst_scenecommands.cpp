@@ -165,6 +165,9 @@ private slots:
         axes->trigger();
         QVERIFY(drawPoint->isChecked() && frame->View()->DrawPointMode());
         QVERIFY(!axes->isChecked() && !frame->View()->AxesShown());
+        // Documents keep the axes' visibility, so hiding them is a change.
+        QVERIFY(frame->Document()->IsModified());
+        frame->Document()->SetModifiedFlag(false);
         // A new scene shows its axes again, and the check mark says so.
         QVERIFY(frame->NewDocument());
         QVERIFY(axes->isChecked() && frame->View()->AxesShown());
