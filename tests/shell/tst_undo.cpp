@@ -30,7 +30,7 @@
 namespace {
 
 // What the user sees of the figure: the object tree and the picture.
-struct Figure {
+struct SeenFigure {
     QStringList tree;
     QImage picture;
 };
@@ -57,7 +57,7 @@ private slots:
     // between commands are no steps, but a step returns to them.
     void everyCommandKindGoesBackAndForward() {
         using namespace CommandId;
-        std::vector<Figure> figures;
+        std::vector<SeenFigure> figures;
         const auto step = [&](const std::function<void()>& command) {
             figures.push_back(Capture());
             command();
@@ -286,14 +286,14 @@ private slots:
 private:
     void Run(int commandId) { frame->Action(commandId)->trigger(); }
 
-    Figure Capture() {
+    SeenFigure Capture() {
         frame->FillTree();
         frame->View()->RunFrame();
         return {TreeTexts(*frame->Tree()), frame->View()->CurrentPicture()};
     }
 
-    void ExpectFigure(const Figure& expected, int k) {
-        const Figure now = Capture();
+    void ExpectFigure(const SeenFigure& expected, int k) {
+        const SeenFigure now = Capture();
         QVERIFY2(now.tree == expected.tree,
                  qPrintable(QString("step %1: %2 / %3")
                                 .arg(k)
