@@ -34,8 +34,18 @@ bool CQuorixDoc::OnSaveDocument(const QString& path) {
 }
 
 bool CQuorixDoc::PerformStep(const std::function<void()>& command) {
+    BeginStep();
+    command();
+    return EndStep();
+}
+
+void CQuorixDoc::BeginStep() {
     StartEngineOnce();
-    if (!history.Perform(command)) return false;
+    history.Begin();
+}
+
+bool CQuorixDoc::EndStep() {
+    if (!history.End()) return false;
     AfterSceneChanged();
     return true;
 }

@@ -30,6 +30,10 @@ public:
     // that changed nothing is no step and leaves the modified flag alone.
     // Returns whether the scene changed.
     bool PerformStep(const std::function<void()>& command);
+    // The same for a change spread over several events (a drag of the view):
+    // BeginStep before the first, EndStep after the last.
+    void BeginStep();
+    bool EndStep();
     // Takes the newest step back, or the step undone last forward again.
     // False when there is none or the scene could not be put back; the scene
     // then stays as it was.

@@ -12,20 +12,36 @@ void UndoHistory::Forget() {
     undoSteps.clear();
     redoSteps.clear();
     heldBytes = 0;
+    open = false;
+    before.clear();
 }
 
 bool UndoHistory::Perform(const std::function<void()>& change) {
-    GameApi& game = GetGame();
-    std::string before, after;
-    const bool recorded = game.SaveSnapshot(before) != 0;
+    Begin();
     change();
-    if (recorded && game.SaveSnapshot(after) && after == before) return false;
+    return End();
+}
+
+void UndoHistory::Begin() {
+    open = true;
+    recorded = GetGame().SaveSnapshot(before) != 0;
+}
+
+bool UndoHistory::End() {
+    if (!open) return false;
+    open = false;
+    std::string after;
+    if (recorded && GetGame().SaveSnapshot(after) && after == before) {
+        before.clear();
+        return false;
+    }
     // Redoing across a new change would lose it.
     for (const Step& step : redoSteps) heldBytes -= step.scene.size();
     redoSteps.clear();
     if (recorded) {
         heldBytes += before.size();
         undoSteps.push_back({std::move(before), currentState});
+        before.clear();
     } else {
         // Without a snapshot the change cannot be taken back, and undoing the
         // steps before it would skip it silently.
@@ -42,6 +58,9 @@ bool UndoHistory::Redo(State& state) { return Travel(redoSteps, undoSteps, state
 
 bool UndoHistory::Travel(std::deque<Step>& from, std::deque<Step>& to, State& state) {
     if (from.empty()) return false;
+    // A change under way when the scene is put back is no step any more.
+    open = false;
+    before.clear();
     GameApi& game = GetGame();
     // The scene as it is now, running animations and later clicks included,
     // is what the opposite direction returns to.

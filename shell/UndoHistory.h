@@ -31,6 +31,11 @@ public:
     // becomes the step to undo, the steps to redo are dropped and the result
     // is true; a change that left the scene as it was is no step.
     bool Perform(const std::function<void()>& change);
+    // The same for a change that spans several events, such as a drag: Begin
+    // before the first, End after the last. End without Begin does nothing;
+    // undo, redo and Clear drop a change under way.
+    void Begin();
+    bool End();
     // Puts back the scene before the newest step, or after the step undone
     // last. False, changing nothing, when there is no such step or the scene
     // could not be put back; `state` then stays as it was.
@@ -70,4 +75,8 @@ private:
     std::uint64_t currentState = 0;
     std::uint64_t savedState = 0;
     std::uint64_t nextState = 1;
+    // The change under way: the scene before it, if its snapshot was taken.
+    bool open = false;
+    bool recorded = false;
+    std::string before;
 };

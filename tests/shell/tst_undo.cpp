@@ -220,6 +220,32 @@ private slots:
         }
     }
 
+    // A drag is many events but one step; an undo in the middle drops it.
+    void aChangeOverSeveralEventsIsOneStep() {
+        GetGame().NewScene();
+        UndoHistory history;
+        history.Clear();
+        QVERIFY(!history.End());
+        history.Begin();
+        GetGame().CreatePN(1, 0, 0, "P");
+        GetGame().SetView(100, 200, 0);
+        QVERIFY(history.End());
+        QCOMPARE(history.UndoSteps(), std::size_t(1));
+        State state{};
+        QVERIFY(history.Undo(state));
+        QCOMPARE(state.azimuth, 195);
+        float x = 0, y = 0, z = 0;
+        std::string name;
+        QCOMPARE(GetGame().GetCurrentPoint(x, y, z, name), 0);  // the point went too
+
+        history.Begin();
+        GetGame().CreatePN(2, 0, 0, "Q");
+        QVERIFY(history.Redo(state));
+        QVERIFY(!history.End());
+        QCOMPARE(history.UndoSteps(), std::size_t(1));
+        QVERIFY(!history.AtSavedState());
+    }
+
     // Names typed in the dialog are the points' labels and are drawn beside them.
     void typedPointsCarryTheirNames() {
         Run(CommandId::ViewAxes);  // the axes would cross the labels
