@@ -76,6 +76,14 @@ public:
     // View angles in tenths of a degree; every stored position follows so that
     // free points keep their world place. Ignored before Init.
     void SetView(int azimuth, int elevation, int unused);
+    // The oblique view of school textbooks: world y to the right and z up at
+    // true length, the receding x axis drawn at 45 degrees and halved. Free
+    // points keep their world place; the view angles become the first view's
+    // (195, 183), from which a turn goes on. Ignored before Init.
+    void SetObliqueView();
+    // Fills `state` with the view in use, as LoadFile does after a read: the
+    // view angles, then the origin and the pixels per unit, truncated.
+    void GetView(State& state);
     // Pixels per unit, horizontally and vertically, from the next frame on.
     void SetUnit(int unitX, int unitY);
     // Help lines tying the 3-D cursor to the axes: on (non-zero) or off. Returns 0.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -40,13 +39,6 @@ bool ReadAll(std::istream& in, std::string& bytes) {
         if (bytes.size() > MaximumDocumentSize) return false;
     }
     return !in.bad();
-}
-
-// Truncation toward zero that cannot overflow.
-int TruncateToInt(float value) {
-    if (!(value > static_cast<float>(INT_MIN))) return INT_MIN;
-    if (!(value < static_cast<float>(INT_MAX))) return INT_MAX;
-    return static_cast<int>(value);
 }
 
 // The engine's emptied scene takes over every list and value a read produced.
@@ -85,12 +77,7 @@ void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& co
     buttonLeft = context.buttonLeft;
     nextButtonTop = context.nextButtonTop;
     View() = context.view;
-    state.azimuth = game.scene.azimuth;
-    state.elevation = game.scene.elevation;
-    state.originX = TruncateToInt(context.view.originX);
-    state.originY = TruncateToInt(context.view.originY);
-    state.unitX = TruncateToInt(context.view.unitX);
-    state.unitY = TruncateToInt(context.view.unitY);
+    game.GetView(state);
 }
 
 // Reads the two top-level objects into fresh ones. While the archive lives it

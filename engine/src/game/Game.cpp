@@ -1,18 +1,26 @@
 // The engine object: start-up, the frame, the message loop and the view.
 #include "game/Game.h"
 
+#include <climits>
+#include <vector>
+
 #include "game/MessageQueue.h"
 #include "math/AngleTables.h"
 #include "scene/ButtonLayout.h"
 #include "scene/SceneLinks.h"
 #include "view/CoordinateRegistry.h"
 #include "view/ViewState.h"
+#include "view/WorldPositions.h"
 
 namespace {
 
 // Process-wide: set by the first Init and the first Loop, never cleared.
 bool initialised = false;
 bool loopRunning = false;
+
+// The first view: azimuth 19.5 degrees, elevation 18.3 degrees.
+constexpr int FirstAzimuth = 195;
+constexpr int FirstElevation = 183;
 
 }  // namespace
 
@@ -37,7 +45,7 @@ int Game::Init() {
         dc.reset(new DDC());
         scene.drawContext = dc.get();
     }
-    SetView(195, 183, 0);
+    SetView(FirstAzimuth, FirstElevation, 0);
     MakeAxes();
     ResetHelpLines();
     return 1;
@@ -65,7 +73,7 @@ int Game::NewScene() {
     ReleaseScene(scene);
     CoordinateRegistry().clear();
     ResetButtonLayout();
-    SetView(195, 183, 0);
+    SetView(FirstAzimuth, FirstElevation, 0);
     MakeAxes();
     ResetHelpLines();
     return 1;
@@ -170,7 +178,51 @@ void Game::SetView(int azimuth, int elevation, int) {
     if (!dc) return;
     scene.azimuth = WrapAngle(azimuth);
     scene.elevation = WrapAngle(elevation);
-    ReexpressRegistry([this] { dc->SetViewAngles(scene.azimuth, scene.elevation, 1.0f); });
+    ChangeView([this] { dc->SetViewAngles(scene.azimuth, scene.elevation, 1.0f); });
+}
+
+void Game::SetObliqueView() {
+    if (!dc) return;
+    scene.azimuth = FirstAzimuth;
+    scene.elevation = FirstElevation;
+    ChangeView(::SetObliqueView);
+}
+
+void Game::ChangeView(const std::function<void()>& rebuildMatrices) {
+    // A motion keeps where its free point started, in view coordinates, to
+    // know where to turn back; that start follows the view like the points.
+    std::vector<Point3D*> starts;
+    for (const ButtonPtr& button : scene.motionButtons)
+        for (const MovePtr& move : button->moves)
+            if (move) starts.push_back(&move->origin);
+    std::vector<Vector3d> worlds;
+    for (const Point3D* start : starts) worlds.push_back(ViewToWorld(*start));
+    const ViewState before = View();
+    ReexpressRegistry(rebuildMatrices);
+    if (SameMatrices(before, View())) return;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        *starts[i] = ViewPositionOf(worlds[i], starts[i]->w);
+}
+
+namespace {
+
+// Truncation toward zero that cannot overflow.
+int TruncateToInt(float value) {
+    if (!(value > static_cast<float>(INT_MIN))) return INT_MIN;
+    if (!(value < static_cast<float>(INT_MAX))) return INT_MAX;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+void Game::GetView(State& state) const {
+    const ViewState& view = View();
+    state.azimuth = scene.azimuth;
+    state.elevation = scene.elevation;
+    state.originX = TruncateToInt(view.originX);
+    state.originY = TruncateToInt(view.originY);
+    state.unitX = TruncateToInt(view.unitX);
+    state.unitY = TruncateToInt(view.unitY);
 }
 
 void Game::Origin(int x, int y) {

@@ -3,8 +3,10 @@
 // prepares and draws it all. One of them serves the whole process.
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "GameApi.h"
 #include "IRendox.h"
 #include "draw/DDC.h"
 #include "math/Point3D.h"
@@ -62,6 +64,14 @@ public:
     // The view angles, wrapped into 0..3599; free points keep their world
     // position. Does nothing before Init.
     void SetView(int azimuth, int elevation, int unused);
+    // The oblique view of school textbooks (ViewState.h). The angles become
+    // those of the first view, whose direction is within a tenth of a degree
+    // of the oblique view's own, so a turn from here starts there. Does
+    // nothing before Init.
+    void SetObliqueView();
+    // The view in use: the angles, then the origin and the pixels per unit,
+    // truncated toward zero.
+    void GetView(State& state) const;
     // Window position of the view origin; ignored before Init.
     void Origin(int x, int y);
     void SetUnit(int unitX, int unitY);
@@ -89,6 +99,13 @@ public:
     Container scene;
 
 private:
+    // Maps the window point into the cursor's horizontal plane (a, b). Where
+    // that plane is seen edge-on nothing maps: a, b are then the cursor's own
+    // x, y, so the cursor stays where it is, and the result is false.
+    bool MapMouse(int X, int Y, float& a, float& b) const;
+    // Runs `rebuildMatrices` with every free point and every motion's start
+    // following into the new view.
+    void ChangeView(const std::function<void()>& rebuildMatrices);
     // The six half-axes of length 9, made anew and handed to the scene.
     void MakeAxes();
     // The help lines, collapsed at the origin.

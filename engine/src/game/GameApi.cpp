@@ -74,6 +74,14 @@ void GameApi::SetView(int azimuth, int elevation, int unused) {
     Shielded([=] { TheGame().SetView(azimuth, elevation, unused); });
 }
 
+void GameApi::SetObliqueView() {
+    Shielded([] { TheGame().SetObliqueView(); });
+}
+
+void GameApi::GetView(State& state) {
+    Shielded([&] { TheGame().GetView(state); });
+}
+
 // The scales are process-wide view values, so setting them needs no engine object.
 void GameApi::SetUnit(int unitX, int unitY) { ::SetUnit(unitX, unitY); }
 

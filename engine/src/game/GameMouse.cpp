@@ -6,16 +6,26 @@
 
 #include "view/ViewState.h"
 
+bool Game::MapMouse(int X, int Y, float& a, float& b) const {
+    if (ScreenToWorldAtHeight(X, Y, cursorHeight, a, b)) return true;
+    a = cursorX;
+    b = cursorY;
+    return false;
+}
+
 void Game::OnLButtonDown(int X, int Y, float& a, float& b, float& c) {
     dragging = 1;
     cursorMarker = true;
-    ScreenToWorldAtHeight(X, Y, cursorHeight, a, b);
+    const bool mapped = MapMouse(X, Y, a, b);
     cursorX = a;
     cursorY = b;
     c = cursorHeight;
     UpdateHelpLines();
     Point3D q(cursorX, cursorY, cursorHeight, 1.0f);
     ToView(q);
+    // Seen edge-on, the cursor's plane holds no point under the mouse; the
+    // click still picks what is drawn there.
+    if (!mapped) q = ScreenToView(X, Y);
     scene.OnClick(q);
 }
 
@@ -24,9 +34,9 @@ void Game::OnMouseMove(int X, int Y, float& a, float& b, float& c) {
     if (heightDrag) {
         // The cursor moves straight up or down: its foot stays where it was.
         cursorHeight = pressHeight + HeightDelta(pressX, pressY, X, Y);
-        ScreenToWorldAtHeight(X, Y, cursorHeight, a, b);
+        MapMouse(X, Y, a, b);
     } else {
-        ScreenToWorldAtHeight(X, Y, cursorHeight, a, b);
+        MapMouse(X, Y, a, b);
         cursorX = a;
         cursorY = b;
     }
@@ -36,7 +46,7 @@ void Game::OnMouseMove(int X, int Y, float& a, float& b, float& c) {
 
 void Game::OnLButtonUp(int X, int Y, float& a, float& b, float& c) {
     dragging = 0;
-    ScreenToWorldAtHeight(X, Y, cursorHeight, a, b);
+    MapMouse(X, Y, a, b);
     c = cursorHeight;
     UpdateHelpLines();
 }
@@ -48,7 +58,7 @@ void Game::OnRButtonDown(int X, int Y, float& a, float& b, float& c) {
     pressX = X;
     pressY = Y;
     pressHeight = cursorHeight;
-    ScreenToWorldAtHeight(X, Y, cursorHeight, a, b);
+    MapMouse(X, Y, a, b);
     cursorX = a;
     cursorY = b;
     c = cursorHeight;

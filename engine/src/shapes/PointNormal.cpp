@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "math/AngleTables.h"
-#include "math/Matrix3.h"
 #include "shapes/CLine.h"
 #include "view/ViewState.h"
+#include "view/WorldPositions.h"
 
 PointNormal::PointNormal() { TakeRecord(Point3D(0.0f, 0.0f, 0.0f, 1.0f)); }
 
@@ -35,16 +35,23 @@ void PointNormal::SetFromCoordinates(const Point3D* points, int count) {
 
 int PointNormal::RotateAbout(CLine& axis, int angleTenths) {
     if (!coordinates || !axis.a || !axis.b) return 0;
-    const Point3D d = axis.Direction();
     // A zero-length (or overflowing) axis has no direction; turning about it would write NaN.
-    const float length = Length(d);
+    const float length = Length(axis.Direction());
     if (!(length > 0.0f) || !std::isfinite(length)) return 0;
-    const Matrix3 m = AxisRotation(d, WrapAngle(angleTenths));
-    const Point3D anchor = axis.a->GetPosition();
-    const Point3D turned = Apply(m, GetPosition() - anchor);
-    SetX(turned.x + anchor.x);
-    SetY(turned.y + anchor.y);
-    SetZ(turned.z + anchor.z);
+    const Vector3d a = WorldPositionOf(*axis.a);
+    const Vector3d b = WorldPositionOf(*axis.b);
+    // A new run of turns begins when the axis has moved or something else has
+    // moved the point since the last turn. An axis end that turns with the
+    // figure (a solid turning about its own edge) moves by rounding only: that
+    // is no move.
+    if (!turn || !AlmostEqual(turn->axisA, a) || !AlmostEqual(turn->axisB, b) ||
+        WorldOf(coordinates) != turn->placed) {
+        if (!turn) turn.reset(new KeptTurn);
+        *turn = KeptTurn{WorldOf(coordinates), a, b, {}, 0};
+    }
+    turn->angle = WrapAngle(turn->angle + WrapAngle(angleTenths));
+    turn->placed = TurnAbout(turn->start, turn->axisA, turn->axisB - turn->axisA, turn->angle);
+    PlaceAt(coordinates, turn->placed);
     return 1;
 }
 
@@ -64,4 +71,10 @@ void PointNormal::SetPosition(Point3D p) {
     SetX(p.x);
     SetY(p.y);
     SetZ(p.z);
+}
+
+Vector3d WorldPositionOf(Point& point) {
+    if (auto* free = dynamic_cast<PointNormal*>(&point))
+        if (free->coordinates) return WorldOf(free->coordinates);
+    return ViewToWorld(point.GetPosition());
 }

@@ -2,6 +2,9 @@
 // coordinate registry rewrites whenever the view changes.
 #pragma once
 
+#include <memory>
+
+#include "math/Vector3d.h"
 #include "shapes/Point.h"
 #include "view/CoordinateRegistry.h"
 
@@ -21,7 +24,11 @@ public:
     Point3D GetPosition() override;
     // Takes the first world position as a new coordinate record.
     void SetFromCoordinates(const Point3D* points, int count) override;
-    // Turns the point about the axis segment; returns 1.
+    // Turns the point about the axis segment, in world coordinates; returns 1.
+    // Turns that follow one another about the same axis, with nobody moving
+    // the point in between, are all taken from the position where they began,
+    // by the angle turned so far: a point turning for hours stays on its
+    // circle, and a whole number of turns brings it exactly back.
     int RotateAbout(CLine& axis, int angleTenths) override;
 
     // Setters of view coordinates, written straight into the record.
@@ -35,7 +42,20 @@ public:
     CoordinateRecord coordinates;
 
 private:
+    // Where a run of turns began, about which axis, how far it has turned
+    // (an angle index) and where the last turn placed the point.
+    struct KeptTurn {
+        Vector3d start, axisA, axisB, placed;
+        int angle = 0;
+    };
+    // Made by the first turn only: most free points never turn.
+    std::unique_ptr<KeptTurn> turn;
+
     // Makes `world` (converted to view coordinates) the point's new registered
     // record, letting go of the one it had.
     void TakeRecord(Point3D world);
 };
+
+// The world position of any point: exact for a free point (WorldPositions.h),
+// its view position taken to world for the others.
+Vector3d WorldPositionOf(Point& point);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "view/ViewState.h"
+#include "view/WorldPositions.h"
 
 namespace {
 
@@ -109,9 +110,18 @@ void RegisterPointCoordinate(const CoordinateRecord& record) { Register(record, 
 void ReleaseCoordinate(const CoordinateRecord& record) { Watch().records.push_back(record); }
 
 void ReexpressRegistry(const std::function<void()>& changeView) {
-    for (CoordinateRecord& entry : CoordinateRegistry())
-        if (entry) ToWorld(*entry);
+    std::list<CoordinateRecord>& registry = CoordinateRegistry();
+    const ViewState before = View();
+    // Each record's world place, exact wherever it is still known, so that
+    // turning the view back and forth never wears the figure out.
+    std::vector<Vector3d> worlds;
+    worlds.reserve(registry.size());
+    for (const CoordinateRecord& entry : registry) worlds.push_back(WorldOf(entry));
     changeView();
-    for (CoordinateRecord& entry : CoordinateRegistry())
-        if (entry) ToView(*entry);
+    // The view in use again: every record already holds its place in it.
+    if (SameMatrices(before, View())) return;
+    // Only the registry's records keep a world position from here on.
+    ForgetWorldPositions();
+    auto world = worlds.begin();
+    for (const CoordinateRecord& entry : registry) PlaceAt(entry, *world++);
 }

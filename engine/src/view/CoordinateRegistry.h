@@ -28,5 +28,8 @@ void RegisterPointCoordinate(const CoordinateRecord& record);
 void ReleaseCoordinate(const CoordinateRecord& record);
 
 // Takes every registered record to world coordinates, runs `changeView` (which
-// rebuilds the matrices) and brings every record back into the new view.
+// rebuilds the matrices) and brings every record back into the new view. The
+// world positions are kept exactly (WorldPositions.h), so any number of view
+// changes leaves every untouched record where it was; a change that leaves
+// the matrices as they were changes no record.
 void ReexpressRegistry(const std::function<void()>& changeView);

@@ -12,6 +12,21 @@ ViewState& View() {
 
 namespace {
 
+bool SameMatrix(const Matrix3& a, const Matrix3& b) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.m[i][j] != b.m[i][j]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SameMatrices(const ViewState& a, const ViewState& b) {
+    return SameMatrix(a.viewMatrix, b.viewMatrix) && SameMatrix(a.inverseMatrix, b.inverseMatrix);
+}
+
+namespace {
+
 // Truncates toward zero like a plain cast, but far-away positions (chains of
 // dependent points can reach any size) saturate instead of overflowing the int,
 // and NaN maps to 0. The line writer clips whatever lies off the window.
@@ -72,17 +87,35 @@ int SetViewDirection(float x, float y, float z, float w) {
     return 1;
 }
 
+void SetObliqueView() {
+    // Screen right and screen up each lose k times the world x; depth is world x.
+    const float k = static_cast<float>(std::sqrt(2.0) / 4.0);
+    ViewState& v = View();
+    v.viewMatrix = Matrix3();
+    v.viewMatrix.m[1][0] = -k;
+    v.viewMatrix.m[2][0] = -k;
+    // The inverse adds them back: exact, with no inversion to round.
+    v.inverseMatrix = Matrix3();
+    v.inverseMatrix.m[1][0] = k;
+    v.inverseMatrix.m[2][0] = k;
+}
+
 void SetUnit(int unitX, int unitY) {
     View().unitX = static_cast<float>(unitX);
     View().unitY = static_cast<float>(unitY);
 }
 
-void ScreenToWorldAtHeight(int X, int Y, float h, float& x, float& y) {
+bool ScreenToWorldAtHeight(int X, int Y, float h, float& x, float& y) {
     const ViewState& v = View();
     const auto& m = v.viewMatrix.m;
     const float u = (X - v.originX) / v.unitX - m[1][2] * h;
     const float w = (v.originY - Y) / v.unitY - m[2][2] * h;
-    Solve2x2(m[1][0], m[1][1], u, m[2][0], m[2][1], w, x, y);
+    return Solve2x2(m[1][0], m[1][1], u, m[2][0], m[2][1], w, x, y);
+}
+
+Point3D ScreenToView(int X, int Y) {
+    const ViewState& v = View();
+    return {0.0f, (X - v.originX) / v.unitX, (v.originY - Y) / v.unitY, 1.0f};
 }
 
 void ScreenToSidePlane(int X, int Y, float& y, float& z) {

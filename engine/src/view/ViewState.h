@@ -23,6 +23,9 @@ struct ViewState {
 // The one view of the process.
 ViewState& View();
 
+// Whether a and b have the same view and inverse matrices, to the bit.
+bool SameMatrices(const ViewState& a, const ViewState& b);
+
 struct WindowPoint {
     int x;
     int y;
@@ -43,10 +46,20 @@ bool SetViewAngles(int azimuth, int elevation);
 // changes nothing.
 int SetViewDirection(float x, float y, float z, float w);
 
+// The oblique view of school textbooks: world y to the right and z up at true
+// length, the receding world x axis drawn at 45 degrees down to the left at
+// half length. It is an affine map whose projection direction, (1, k, k) with
+// k = sqrt(2) / 4, becomes the depth axis (depth = world x), so everything
+// that works in view coordinates (planes, hidden lines, picking) stays exact.
+void SetObliqueView();
+
 void SetUnit(int unitX, int unitY);
 
 // The world x, y at height h whose projection is the window point (X, Y).
-void ScreenToWorldAtHeight(int X, int Y, float h, float& x, float& y);
+// False, with x = y = 100000, when the ground plane is seen edge-on.
+bool ScreenToWorldAtHeight(int X, int Y, float h, float& x, float& y);
+// The view point of depth 0 that projects to the window point (X, Y).
+Point3D ScreenToView(int X, int Y);
 // The world y, z on the plane x = 0 whose projection is (X, Y).
 void ScreenToSidePlane(int X, int Y, float& y, float& z);
 // The world height difference between two window points, on the plane x = 0.
