@@ -25,7 +25,9 @@ protected:
         surface->CreateSurfaces(0, 0, Width, Height);
         game.SetRendox(surface);
         game.Origin(Width / 2, Height / 2);
-        if (Scene().azimuth != 195 || Scene().elevation != 183) game.SetView(195, 183, 0);
+        // The first view; a test may have left another (the oblique view keeps
+        // these angles), and setting the view in use changes nothing.
+        game.SetView(195, 183, 0);
         ResetScene();
     }
 
