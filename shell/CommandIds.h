@@ -43,6 +43,12 @@ enum : int {
     ViewStopAllRotations = 32818,
     ViewRotateButton = 32819,
     ViewTree = 32827,
+    // Turning the view (the "视图" popup)
+    ViewFirst = 32840,
+    ViewFront = 32841,
+    ViewSide = 32842,
+    ViewTop = 32843,
+    ViewOblique = 32844,
     // Construct
     ConstructPoint = 32788,
     ConstructTypedPoint = 32850,  // a point from typed coordinates and name

@@ -98,6 +98,11 @@ void CQuorixView::paintEvent(QPaintEvent*) {
 }
 
 void CQuorixView::mousePressEvent(QMouseEvent* event) {
+    if (turn.button != Qt::NoButton) return;
+    if (StartsTurn(*event)) {
+        BeginTurn(*event);
+        return;
+    }
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         std::string name = "A";
@@ -109,12 +114,22 @@ void CQuorixView::mousePressEvent(QMouseEvent* event) {
 
 void CQuorixView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    if (turn.button != Qt::NoButton) {
+        TurnTo(p);
+        return;
+    }
     float scratchX = 0, scratchY = 0, scratchHeight = 0;
     GetGame().OnMouseMove(p.x(), p.y(), scratchX, scratchY, scratchHeight);
 }
 
 void CQuorixView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    if (turn.button != Qt::NoButton) {
+        if (event->button() != turn.button) return;
+        TurnTo(p);
+        turn.button = Qt::NoButton;
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         GetGame().OnLButtonUp(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
         emit selectionChanged();

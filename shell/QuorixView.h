@@ -19,6 +19,13 @@ public:
     // The frame period: the tick the original platform gave its zero timers,
     // so animations (two steps a frame) keep their speed without spinning a core.
     static constexpr int FramePeriodMs = 15;
+    // A drag turns the view by this many tenths of a degree per pixel.
+    static constexpr int TurnTenthsPerPixel = 5;
+    // Each notch of the wheel scales the view by this factor; the pixels per
+    // unit stay within these bounds.
+    static constexpr double ZoomPerNotch = 1.2;
+    static constexpr int SmallestUnit = 5;
+    static constexpr int LargestUnit = 20000;
 
     // `surfaceLibrary` is the base name of the drawing-surface library.
     explicit CQuorixView(const QString& surfaceLibrary = QStringLiteral("rendox"),
@@ -67,9 +74,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct ViewCommand;
+
+    // Turning the view by a drag with the middle button, or with Shift and
+    // the left button (ViewTurning.cpp). Such a drag never reaches the
+    // engine's 3-D cursor or selection.
+    static bool StartsTurn(const QMouseEvent& event);
+    void BeginTurn(const QMouseEvent& event);
+    void TurnTo(const QPoint& position);
+    struct TurnDrag {
+        Qt::MouseButton button = Qt::NoButton;  // NoButton: no drag under way
+        QPoint start;
+        int azimuth = 0;    // the view's angles when the drag began
+        int elevation = 0;  // -1800..1799
+    };
+    TurnDrag turn;
     static const std::vector<ViewCommand>& Commands();
 
     const QString surfaceLibrary;

@@ -46,6 +46,14 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ViewStopRotate, [](CQuorixView&) { GetGame().Rotator(2); }, C::Step},
         {ViewStopAllRotations, [](CQuorixView&) { GetGame().Rotator(3); }, C::Step},
         {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); }, C::Step},
+        // The presets of the "视图" popup: the view is saved with the document,
+        // so each is a step of its own.
+        {ViewFirst, [](CQuorixView&) { GetGame().SetView(195, 183, 0); }, C::Step},
+        {ViewFront, [](CQuorixView&) { GetGame().SetView(0, 0, 0); }, C::Step},
+        // From the left, as the side view of school drawings is.
+        {ViewSide, [](CQuorixView&) { GetGame().SetView(2700, 0, 0); }, C::Step},
+        {ViewTop, [](CQuorixView&) { GetGame().SetView(0, 900, 0); }, C::Step},
+        {ViewOblique, [](CQuorixView&) { GetGame().SetObliqueView(); }, C::Step},
         {EditSelectAll, [](CQuorixView&) { GetGame().SelectAll(); }, C::Refresh},
         {EditClearSelection, [](CQuorixView&) { GetGame().ClearSelected(); }, C::Refresh},
         {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Step | C::Rebuild},

@@ -128,7 +128,11 @@ private slots:
                                              "32819 转动按钮",
                                              "-",
                                              "32827 树形图"};
-        QTest::newRow("construct") << 3 << "构造"
+        QTest::newRow("turn") << 3 << "视图"
+                              << QStringList{"32840 初始视图", "-", "32841 正视图",
+                                             "32842 侧视图", "32843 俯视图", "-",
+                                             "32844 斜二测"};
+        QTest::newRow("construct") << 4 << "构造"
                                    << QStringList{"32788 点",
                                                   "32850 坐标点...",
                                                   "32851 修改当前点...",
@@ -144,15 +148,15 @@ private slots:
                                                   "-",
                                                   "32798 重心"};
         // "画点" starts unchecked: the view's drawing mode starts off.
-        QTest::newRow("tools") << 4 << "功能" << QStringList{"32776 画点", "-"};
-        QTest::newRow("help") << 5 << "帮助(&H)" << QStringList{"57664 关于 Quorix(&A)..."};
+        QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
+        QTest::newRow("help") << 6 << "帮助(&H)" << QStringList{"57664 关于 Quorix(&A)..."};
     }
     void menuTable() {
         QFETCH(int, popup);
         QFETCH(QString, title);
         QFETCH(QStringList, items);
         const QList<QAction*> popups = frame->menuBar()->actions();
-        QCOMPARE(popups.size(), 6);
+        QCOMPARE(popups.size(), 7);
         QAction* popupAction = popups.at(popup);
         QCOMPARE(popupAction->text(), title);
         QCOMPARE(DescribeMenu(*popupAction->menu()), items);

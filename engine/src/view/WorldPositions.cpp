@@ -1,7 +1,9 @@
 // The kept world positions of coordinate records.
 #include "view/WorldPositions.h"
 
+#include <algorithm>
 #include <boost/weak_ptr.hpp>
+#include <cmath>
 #include <unordered_map>
 
 #include "view/ViewState.h"
@@ -39,6 +41,36 @@ double Row(const float (&row)[3], double x, double y, double z) {
            static_cast<double>(row[2]) * z;
 }
 
+bool MapsOnto(const Vector3d& world, const Point3D& record) {
+    const Point3D view = ViewPositionOf(world, record.w);
+    return view.x == record.x && view.y == record.y && view.z == record.z;
+}
+
+// The world position a record not known yet was made from. Most records were
+// made from a float world position through ToView, often with coordinates of
+// exactly 0; a float position that maps exactly onto the record (taken to
+// world, its coordinates rounded to float, those much smaller than the rest
+// made 0, or each moved by one float step) is taken as its place, so that the
+// record comes back to the bit whenever its view does. Otherwise the record
+// taken to world.
+Vector3d MadeFrom(const Point3D& record) {
+    const Vector3d world = ViewToWorld(record);
+    const float rounded[3] = {static_cast<float>(world.x), static_cast<float>(world.y),
+                              static_cast<float>(world.z)};
+    const float size = std::max({std::fabs(rounded[0]), std::fabs(rounded[1]), std::fabs(rounded[2])});
+    const auto flushed = [size](float c) { return std::fabs(c) < 1e-6f * size ? 0.0f : c; };
+    const Vector3d zeroed{flushed(rounded[0]), flushed(rounded[1]), flushed(rounded[2])};
+    if (MapsOnto(zeroed, record)) return zeroed;
+    for (int step = 0; step < 27; ++step) {
+        float c[3];
+        for (int i = 0, s = step; i < 3; ++i, s /= 3)
+            c[i] = s % 3 == 0 ? rounded[i] : std::nextafter(rounded[i], s % 3 == 1 ? -INFINITY : INFINITY);
+        const Vector3d candidate{c[0], c[1], c[2]};
+        if (MapsOnto(candidate, record)) return candidate;
+    }
+    return world;
+}
+
 }  // namespace
 
 Vector3d ViewToWorld(const Point3D& view) {
@@ -48,10 +80,13 @@ Vector3d ViewToWorld(const Point3D& view) {
 }
 
 Point3D ViewPositionOf(const Vector3d& world, float w) {
-    const auto& m = View().viewMatrix.m;
-    return {static_cast<float>(Row(m[0], world.x, world.y, world.z)),
-            static_cast<float>(Row(m[1], world.x, world.y, world.z)),
-            static_cast<float>(Row(m[2], world.x, world.y, world.z)), w};
+    // Rounded to float first and then taken through the view matrix as ToView
+    // does, so that a point made at a world position in some view gets back
+    // the very record it was made with whenever that view comes back.
+    Point3D view(static_cast<float>(world.x), static_cast<float>(world.y),
+                 static_cast<float>(world.z), w);
+    ToView(view);
+    return view;
 }
 
 Vector3d WorldOf(const CoordinateRecord& record) {
@@ -63,7 +98,7 @@ Vector3d WorldOf(const CoordinateRecord& record) {
         if (!k.record.expired() && record->x == k.x && record->y == k.y && record->z == k.z)
             return k.world;
     }
-    return ViewToWorld(*record);
+    return MadeFrom(*record);
 }
 
 void PlaceAt(const CoordinateRecord& record, const Vector3d& world) {

@@ -17,13 +17,13 @@
 // The world position of a view position, through the inverse matrix in double.
 Vector3d ViewToWorld(const Point3D& view);
 
-// The view position of a world position, through the view matrix in double,
-// rounded to floats once; w is given.
+// The view position of a world position, rounded to floats and taken through
+// the view matrix as ToView does; w is given.
 Point3D ViewPositionOf(const Vector3d& world, float w);
 
 // The world position of a record: the position it was last placed at while
 // it still holds the view value placed there, otherwise its view value taken
-// to world.
+// to world (the float position it was made from, where one maps onto it).
 Vector3d WorldOf(const CoordinateRecord& record);
 
 // Writes the view value of `world` into the record (x, y, z; w stays) and
