@@ -44,11 +44,11 @@ enum : int {
     ViewRotateButton = 32819,
     ViewTree = 32827,
     // Turning the view (the "视图" popup)
-    ViewFirst = 32840,
-    ViewFront = 32841,
-    ViewSide = 32842,
-    ViewTop = 32843,
-    ViewOblique = 32844,
+    ViewFirst = 32860,
+    ViewFront = 32861,
+    ViewSide = 32862,
+    ViewTop = 32863,
+    ViewOblique = 32864,
     // Construct
     ConstructPoint = 32788,
     ConstructTypedPoint = 32850,  // a point from typed coordinates and name

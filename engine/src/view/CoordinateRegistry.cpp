@@ -121,7 +121,8 @@ void ReexpressRegistry(const std::function<void()>& changeView) {
     // The view in use again: every record already holds its place in it.
     if (SameMatrices(before, View())) return;
     // Only the registry's records keep a world position from here on.
-    ForgetWorldPositions();
+    BeginPlacingAll();
     auto world = worlds.begin();
     for (const CoordinateRecord& entry : registry) PlaceAt(entry, *world++);
+    EndPlacingAll();
 }

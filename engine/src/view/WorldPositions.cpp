@@ -17,7 +17,12 @@ struct KeptPosition {
     // The view value PlaceAt wrote; a record holding anything else was
     // written by someone else since.
     float x, y, z;
+    // The placing round in which the record was last placed.
+    unsigned round;
 };
+
+// Counts the rounds in which every registered record is placed again.
+unsigned placingRound = 0;
 
 using KeptPositions = std::unordered_map<const Point3D*, KeptPosition>;
 
@@ -105,8 +110,16 @@ void PlaceAt(const CoordinateRecord& record, const Vector3d& world) {
     if (!record) return;
     *record = ViewPositionOf(world, record->w);
     KeptPositions& kept = Kept();
-    kept[record.get()] = {record, world, record->x, record->y, record->z};
+    kept[record.get()] = {record, world, record->x, record->y, record->z, placingRound};
     DropGoneRecords(kept);
 }
 
-void ForgetWorldPositions() { Kept().clear(); }
+void BeginPlacingAll() { ++placingRound; }
+
+void EndPlacingAll() {
+    KeptPositions& kept = Kept();
+    // Entries are updated in place, so a round allocates nothing for records
+    // kept before; only records left out of it are dropped.
+    for (auto i = kept.begin(); i != kept.end();)
+        i = i->second.round != placingRound ? kept.erase(i) : std::next(i);
+}

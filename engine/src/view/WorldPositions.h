@@ -30,5 +30,7 @@ Vector3d WorldOf(const CoordinateRecord& record);
 // keeps `world` as the record's exact position.
 void PlaceAt(const CoordinateRecord& record, const Vector3d& world);
 
-// Forgets every kept position; PlaceAt starts keeping them again.
-void ForgetWorldPositions();
+// A round in which every record worth keeping is placed again: the records
+// not placed between BeginPlacingAll and EndPlacingAll lose their positions.
+void BeginPlacingAll();
+void EndPlacingAll();
