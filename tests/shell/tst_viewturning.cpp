@@ -31,7 +31,7 @@ private slots:
     }
     void cleanupTestCase() { CloseWithoutSaving(frame); }
 
-    void presetsSetTheViewAndMarkTheDocument_data() {
+    void presetsSetTheViewAsStepsOfTheirOwn_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("azimuth");
         QTest::addColumn<int>("elevation");
@@ -41,7 +41,7 @@ private slots:
         // The oblique view keeps the first view's angles for turning on from.
         QTest::newRow("oblique") << int(CommandId::ViewOblique) << 195 << 183;
     }
-    void presetsSetTheViewAndMarkTheDocument() {
+    void presetsSetTheViewAsStepsOfTheirOwn() {
         QFETCH(int, command);
         QFETCH(int, azimuth);
         QFETCH(int, elevation);
@@ -56,6 +56,13 @@ private slots:
         QVERIFY(frame->Document()->IsModified());
         frame->View()->RunFrame();
         QVERIFY(frame->View()->CurrentPicture() != firstView);
+        // Each preset is a step of the undo history.
+        Run(CommandId::EditUndo);
+        QCOMPARE(ViewState().azimuth, 195);
+        QCOMPARE(ViewState().elevation, 183);
+        Run(CommandId::EditRedo);
+        QCOMPARE(ViewState().azimuth, azimuth);
+        QCOMPARE(ViewState().elevation, elevation);
 
         // Back at the first view the picture is the very same.
         Run(CommandId::ViewFirst);
