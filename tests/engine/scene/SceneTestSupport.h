@@ -12,6 +12,7 @@
 #include "../shapes/ShapeTestSupport.h"
 #include "scene/ButtonLayout.h"
 #include "scene/Container.h"
+#include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
 
 // Also records window-pixel lines ("px 5 5 45 5 #255 s0") and counts any
@@ -62,6 +63,9 @@ protected:
         savedButtonTop = nextButtonTop;
     }
     void TearDown() override {
+        // Points and their labels hold each other; undoing the links frees
+        // the scene as the engine does when it drops one.
+        ReleaseScene(scene);
         nextButtonTop = savedButtonTop;
         TreeList().clear();
         TreeCursor() = 0;

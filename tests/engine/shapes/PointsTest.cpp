@@ -209,6 +209,7 @@ TEST_F(PointsTest, DrawsACircleAndItsLabelEvenWhenHidden) {
                                                   "circle 1 2 3 #7", "text P #1193046",
                                                   "text P #1193046"}));
     EXPECT_FLOAT_EQ(dc.circleRadius, 0.03f);
+    p->label.reset();  // the point and its label hold each other
 }
 
 TEST_F(PointsTest, FreePointKeepsItsWorldPositionAcrossViews) {
