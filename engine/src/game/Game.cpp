@@ -83,10 +83,7 @@ int Game::Frame() {
     if (!surface) return 1;
     if (dc) dc->Clear(static_cast<int>(0xFFFFFFFFu));
 
-    scene.UpdateShapes();
-    scene.ComputePlanes();
-    scene.ResetHiddenParts();
-    scene.RemoveHiddenLines();
+    PrepareScene();
 
     if (dc) {
         surface->BeginFrame();
@@ -97,12 +94,23 @@ int Game::Frame() {
         scene.DrawScene(*dc, 0);
         scene.DrawShapes(*dc, 0xFF0000);
         scene.StepAnimations(*dc, 0x00FF00);
-        if (helpLinesOn != 0)
-            for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
+        DrawHelpLines();
         surface->EndFrame();
         surface->Present();
     }
     return 1;
+}
+
+void Game::PrepareScene() {
+    scene.UpdateShapes();
+    scene.ComputePlanes();
+    scene.ResetHiddenParts();
+    scene.RemoveHiddenLines();
+}
+
+void Game::DrawHelpLines() {
+    if (helpLinesOn == 0) return;
+    for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
 }
 
 int Game::DrawStill(IRendox& target, int originX, int originY, int scale) {
@@ -125,15 +133,11 @@ int Game::DrawStill(IRendox& target, int originX, int originY, int scale) {
     view.unitY *= static_cast<float>(scale);
 
     dc->Clear(static_cast<int>(0xFFFFFFFFu));
-    scene.UpdateShapes();
-    scene.ComputePlanes();
-    scene.ResetHiddenParts();
-    scene.RemoveHiddenLines();
+    PrepareScene();
     target.BeginFrame();
     if (axes) axes->Draw(*dc, 0);
     scene.DrawStill(*dc);
-    if (helpLinesOn != 0)
-        for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
+    DrawHelpLines();
     target.EndFrame();
     return 1;
 }

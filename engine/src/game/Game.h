@@ -106,6 +106,11 @@ private:
     // Runs `rebuildMatrices` with every free point and every motion's start
     // following into the new view.
     void ChangeView(const std::function<void()>& rebuildMatrices);
+    // The passes before drawing, shared by frames and still pictures: ticks,
+    // planes, and the hidden parts worked out anew.
+    void PrepareScene();
+    // The dashed help lines, while they are on.
+    void DrawHelpLines();
     // The six half-axes of length 9, made anew and handed to the scene.
     void MakeAxes();
     // The help lines, collapsed at the origin.
