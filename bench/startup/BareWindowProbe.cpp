@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "MenuTable.h"
+#include "window/MenuTable.h"
 #include "ProbeClock.h"
 
 namespace {

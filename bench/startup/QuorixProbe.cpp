@@ -2,10 +2,10 @@
 // engine frame is presented (the view draws it within its first paint).
 #include <QApplication>
 
-#include "MainFrame.h"
+#include "window/MainFrame.h"
 #include "ProbeClock.h"
-#include "QuorixApp.h"
-#include "QuorixView.h"
+#include "app/QuorixApp.h"
+#include "view/QuorixView.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
-#include "Settings.h"
+#include "window/MainFrame.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
+#include "app/Settings.h"
 
 namespace {
 

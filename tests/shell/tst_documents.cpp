@@ -12,14 +12,14 @@
 #include <QUrl>
 #include <memory>
 
-#include "CommandIds.h"
+#include "window/CommandIds.h"
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "MyTree.h"
-#include "QuorixApp.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
-#include "Settings.h"
+#include "window/MainFrame.h"
+#include "panel/MyTree.h"
+#include "app/QuorixApp.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
+#include "app/Settings.h"
 #include "ShellTestSupport.h"
 
 class DocumentsTest : public QObject {

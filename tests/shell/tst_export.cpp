@@ -15,14 +15,14 @@
 #include <QTest>
 #include <memory>
 
-#include "CommandIds.h"
-#include "ExportCommand.h"
-#include "ExportDialog.h"
-#include "ExportSettings.h"
+#include "window/CommandIds.h"
+#include "export/ExportCommand.h"
+#include "export/ExportDialog.h"
+#include "export/ExportSettings.h"
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "QuorixDoc.h"
-#include "Settings.h"
+#include "window/MainFrame.h"
+#include "document/QuorixDoc.h"
+#include "app/Settings.h"
 #include "ShellTestSupport.h"
 
 class ExportTest : public QObject {

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <memory>
 
-#include "CommandIds.h"
-#include "ControlBar.h"
-#include "MainFrame.h"
-#include "MeasurePage.h"
-#include "MyTree.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/CommandIds.h"
+#include "panel/ControlBar.h"
+#include "window/MainFrame.h"
+#include "panel/MeasurePage.h"
+#include "panel/MyTree.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
 
 namespace {

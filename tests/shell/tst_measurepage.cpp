@@ -11,13 +11,13 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "CommandIds.h"
-#include "ControlBar.h"
+#include "window/CommandIds.h"
+#include "panel/ControlBar.h"
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "MeasurePage.h"
-#include "MyTree.h"
-#include "QuorixDoc.h"
+#include "window/MainFrame.h"
+#include "panel/MeasurePage.h"
+#include "panel/MyTree.h"
+#include "document/QuorixDoc.h"
 #include "ShellTestSupport.h"
 
 class MeasurePageTest : public QObject {

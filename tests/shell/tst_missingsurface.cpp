@@ -4,11 +4,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "MyTree.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
+#include "panel/MyTree.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
 
 class MissingSurfaceTest : public QObject {

@@ -5,11 +5,11 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "MyTree.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
+#include "panel/MyTree.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
 
 class SceneCommandsTest : public QObject {

@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "CommandIds.h"
+#include "window/CommandIds.h"
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "MyTree.h"
-#include "PointDialog.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/MainFrame.h"
+#include "panel/MyTree.h"
+#include "dialogs/PointDialog.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
-#include "UndoHistory.h"
+#include "document/UndoHistory.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "CommandIds.h"
+#include "window/CommandIds.h"
 #include "GameApi.h"
-#include "MainFrame.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/MainFrame.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
 
 class ViewTurningTest : public QObject {

@@ -8,10 +8,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "CommandIds.h"
-#include "MainFrame.h"
-#include "QuorixDoc.h"
-#include "QuorixView.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
 #include "ShellTestSupport.h"
 
 namespace {

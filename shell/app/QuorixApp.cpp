@@ -1,0 +1,78 @@
+// Application set-up and the command line.
+#include "app/QuorixApp.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include "window/MainFrame.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
+#include "app/Settings.h"
+#include "app/ShellIcons.h"
+
+namespace {
+
+// The picture size printed by --print, in view pixels (the proportions of a
+// typical window; the printer scales it to the page).
+constexpr int PrintViewWidth = 1200;
+constexpr int PrintViewHeight = 900;
+
+}  // namespace
+
+void ConfigureApplication(QApplication& app) {
+    app.setOrganizationName(Settings::Organisation);
+    app.setApplicationName(Settings::Application);
+    app.setApplicationVersion(QStringLiteral("1.0"));
+    app.setDesktopFileName(QStringLiteral("quorix"));
+    app.setWindowIcon(ShellIcons::Application());
+}
+
+std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
+        "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption print(QStringLiteral("print"),
+                                   QStringLiteral("打印文件到默认打印机后退出。"));
+    parser.addOption(print);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("要打开的 .qrx 文档。"),
+                                 QStringLiteral("[FILE]"));
+    parser.process(arguments);
+
+    StartupOptions options;
+    const QStringList files = parser.positionalArguments();
+    options.printOnly = parser.isSet(print);
+    if (files.size() > 1 || (options.printOnly && files.isEmpty())) {
+        QTextStream(stderr) << parser.helpText();
+        return std::nullopt;
+    }
+    if (!files.isEmpty()) options.file = files.first();
+    return options;
+}
+
+std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options) {
+    auto frame = std::make_unique<CMainFrame>();
+    frame->showMaximized();
+    if (!options.file.isEmpty()) frame->OpenDocumentFile(options.file);
+    return frame;
+}
+
+int PrintDocumentAndQuit(const QString& file) {
+    CMainFrame frame;
+    // Errors go to the terminal: a message box in a window nobody sees would wait forever.
+    if (!frame.Document()->OnOpenDocument(file)) {
+        QTextStream(stderr) << QStringLiteral("无法打开文件“%1”。\n").arg(file);
+        return 1;
+    }
+    // The window stays hidden, so the view gets its size here, not from a layout.
+    frame.View()->resize(PrintViewWidth, PrintViewHeight);
+    frame.View()->RunFrame();
+    if (!frame.PrintDirect()) {
+        QTextStream(stderr) << QStringLiteral("没有默认打印机，无法打印。\n");
+        return 1;
+    }
+    return 0;
+}

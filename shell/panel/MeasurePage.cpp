@@ -1,0 +1,163 @@
+// The measure table: filled from GameApi::GetMeasurements, with a note above
+// it while nothing is selected or the list is cut short, and a copy button,
+// a context menu and the copy key for the rows.
+#include "panel/MeasurePage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+enum Column { QuantityColumn, ObjectsColumn, ValueColumn, ColumnCount };
+
+QString ValueText(const Measurement& m) {
+    if (!m.defined) return QStringLiteral("—");
+    return QString::number(m.value, 'f', 4) + QString::fromStdString(m.unit);
+}
+
+}  // namespace
+
+CMeasurePage::CMeasurePage(QWidget* parent)
+    : QWidget(parent),
+      note(new QLabel(this)),
+      table(new QTableWidget(0, ColumnCount, this)),
+      copyButton(new QPushButton(QStringLiteral("复制"), this)),
+      poll(new QTimer(this)) {
+    setObjectName(QStringLiteral("measurePage"));
+    note->setObjectName(QStringLiteral("measureNote"));
+    note->setWordWrap(true);
+
+    table->setObjectName(QStringLiteral("measureTable"));
+    table->setAccessibleName(QStringLiteral("度量"));
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("度量"), QStringLiteral("对象"), QStringLiteral("值")});
+    table->verticalHeader()->hide();
+    // The panel is narrow: each column takes what its texts need.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setWordWrap(false);
+    table->installEventFilter(this);
+
+    auto* copyAction = new QAction(QStringLiteral("复制"), table);
+    connect(copyAction, &QAction::triggered, this, &CMeasurePage::CopyRows);
+    table->addAction(copyAction);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    copyButton->setObjectName(QStringLiteral("measureCopy"));
+    copyButton->setToolTip(QStringLiteral("把选中的行（未选时为全部行）复制到剪贴板"));
+    connect(copyButton, &QPushButton::clicked, this, &CMeasurePage::CopyRows);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copyButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addWidget(table, 1);
+    layout->addLayout(buttons);
+
+    poll->setInterval(PollMilliseconds);
+    connect(poll, &QTimer::timeout, this, &CMeasurePage::Refresh);
+}
+
+void CMeasurePage::Refresh() {
+    if (!isVisible()) {
+        stale = true;
+        return;
+    }
+    stale = false;
+    std::vector<Measurement> measures;
+    const int count = GetGame().GetMeasurements(measures);
+    ShowMeasures(measures, count);
+}
+
+void CMeasurePage::ShowMeasures(const std::vector<Measurement>& measures, int count) {
+    const int rows = static_cast<int>(measures.size());
+    if (table->rowCount() != rows) table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const Measurement& m = measures[static_cast<std::size_t>(row)];
+        SetCell(row, QuantityColumn, QString::fromStdString(m.quantity));
+        SetCell(row, ObjectsColumn, QString::fromStdString(m.objects));
+        SetCell(row, ValueColumn, ValueText(m));
+    }
+    QString text;
+    if (rows == 0)
+        text = QStringLiteral(
+            "选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。");
+    else if (count > rows)
+        text = QStringLiteral("共 %1 项，列出前 %2 项。").arg(count).arg(rows);
+    if (note->text() != text) note->setText(text);
+    note->setVisible(!text.isEmpty());
+    copyButton->setEnabled(rows > 0);
+}
+
+// Only a changed text is written, so that reading the same measures again
+// repaints nothing and keeps the user's selection of rows.
+void CMeasurePage::SetCell(int row, int column, const QString& text) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem(text);
+        if (column == ValueColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    } else if (item->text() != text) {
+        item->setText(text);
+    }
+}
+
+QString CMeasurePage::RowsAsText() const {
+    QList<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty())
+        for (int row = 0; row < table->rowCount(); ++row) rows << row;
+    QStringList lines;
+    for (int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            cells << (item ? item->text() : QString());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CMeasurePage::CopyRows() {
+    if (table->rowCount() > 0) QApplication::clipboard()->setText(RowsAsText());
+}
+
+// The copy key copies whole rows: the table claims it before the window's own
+// "复制" command sees it, and the view's copy of one cell is not used.
+bool CMeasurePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) CopyRows();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CMeasurePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    poll->start();
+    if (stale) Refresh();
+}
+
+void CMeasurePage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    poll->stop();
+}

@@ -1,0 +1,57 @@
+// Deferred click handling and rejected label edits of the object tree.
+#include "panel/MyTree.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Labels can be edited on screen, but what was typed is read and dropped: the
+// item keeps its text, which names the engine's object.
+class RejectingLabelDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+};
+
+}  // namespace
+
+CMyTree::CMyTree(QWidget* parent) : QTreeWidget(parent) {
+    setObjectName(QStringLiteral("objectTree"));
+    setAccessibleName(QStringLiteral("选择器"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    // Hidden, but assistive tools read the column's name.
+    setHeaderLabel(QStringLiteral("对象"));
+    setRootIsDecorated(true);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new RejectingLabelDelegate(this));
+    deferredClick.setSingleShot(true);
+    deferredClick.setInterval(0);
+    connect(&deferredClick, &QTimer::timeout, this, &CMyTree::clickHandled);
+    connect(this, &QTreeWidget::itemChanged, this, &CMyTree::OnItemChanged);
+}
+
+void CMyTree::SetItemChecked(QTreeWidgetItem* item, bool checked) {
+    settingChecks = true;
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    settingChecks = false;
+}
+
+void CMyTree::mouseReleaseEvent(QMouseEvent* event) {
+    // The base class toggles a clicked check box; the handling follows once
+    // that is done, for the item under the mouse (a click on a check box
+    // alone would not make its item the current one).
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (QTreeWidgetItem* hit = itemAt(event->position().toPoint())) setCurrentItem(hit);
+    deferredClick.start();
+}
+
+void CMyTree::OnItemChanged(QTreeWidgetItem* item, int) {
+    // Check boxes also change by the space key or through accessibility tools;
+    // those changes go to the engine like clicks.
+    if (settingChecks) return;
+    setCurrentItem(item);
+    deferredClick.start();
+}

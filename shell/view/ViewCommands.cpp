@@ -1,0 +1,116 @@
+// The view's scene commands: each menu identifier becomes one facade call,
+// followed by what the document and the object tree need afterwards.
+#include <algorithm>
+
+#include "window/CommandIds.h"
+#include "app/EngineStart.h"
+#include "GameApi.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
+
+struct CQuorixView::ViewCommand {
+    // Step: the command may change the figure; it runs as one step of the
+    // document's undo history, which also marks the document modified.
+    enum After : unsigned { Nothing = 0, Step = 1, Rebuild = 2, Refresh = 4, Toggle = 8 };
+
+    int id;
+    void (*run)(CQuorixView& view);
+    unsigned after;
+};
+
+const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
+    using namespace CommandId;
+    using C = ViewCommand;
+    static const std::vector<ViewCommand> commands = {
+        {ToolDrawPoint,
+         [](CQuorixView& v) {
+             v.drawPointMode = 1 - v.drawPointMode;
+             GetGame().HelpLine(v.drawPointMode);
+         },
+         C::Toggle},
+        {ViewAxes,
+         [](CQuorixView& v) {
+             v.axesShown = 1 - v.axesShown;
+             GetGame().SetCDTShow(v.axesShown);
+         },
+         C::Step | C::Toggle},
+        {ViewHide, [](CQuorixView&) { GetGame().Hide(1); }, C::Step},
+        {ViewShow, [](CQuorixView&) { GetGame().Hide(2); }, C::Step},
+        {ViewShowAll, [](CQuorixView&) { GetGame().Hide(3); }, C::Step},
+        {ViewHideButtons, [](CQuorixView&) { GetGame().Hide(4); }, C::Step},
+        {ViewMove, [](CQuorixView&) { GetGame().Move(1); }, C::Step},
+        {ViewStopMove, [](CQuorixView&) { GetGame().Move(2); }, C::Step},
+        {ViewStopAllMoves, [](CQuorixView&) { GetGame().Move(3); }, C::Step},
+        {ViewMoveButton, [](CQuorixView&) { GetGame().Move(4); }, C::Step},
+        {ViewRotate, [](CQuorixView&) { GetGame().Rotator(1); }, C::Step},
+        {ViewStopRotate, [](CQuorixView&) { GetGame().Rotator(2); }, C::Step},
+        {ViewStopAllRotations, [](CQuorixView&) { GetGame().Rotator(3); }, C::Step},
+        {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); }, C::Step},
+        // The presets of the "视图" popup: the view is saved with the document,
+        // so each is a step of its own.
+        {ViewFirst, [](CQuorixView&) { GetGame().SetView(195, 183, 0); }, C::Step},
+        {ViewFront, [](CQuorixView&) { GetGame().SetView(0, 0, 0); }, C::Step},
+        // From the left, as the side view of school drawings is.
+        {ViewSide, [](CQuorixView&) { GetGame().SetView(2700, 0, 0); }, C::Step},
+        {ViewTop, [](CQuorixView&) { GetGame().SetView(0, 900, 0); }, C::Step},
+        {ViewOblique, [](CQuorixView&) { GetGame().SetObliqueView(); }, C::Step},
+        {EditSelectAll, [](CQuorixView&) { GetGame().SelectAll(); }, C::Refresh},
+        {EditClearSelection, [](CQuorixView&) { GetGame().ClearSelected(); }, C::Refresh},
+        {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Step | C::Rebuild},
+        {ConstructPoint,
+         [](CQuorixView& v) {
+             GetGame().CreatePN(v.lastCursorX, v.lastCursorY, v.lastCursorHeight, "A");
+         },
+         C::Step | C::Rebuild},
+        // The new segment joins the tree at the next rebuild.
+        {ConstructSegment, [](CQuorixView&) { GetGame().ConstructLine(); }, C::Step},
+        {ConstructFace, [](CQuorixView&) { GetGame().ConstructFace(); }, C::Step | C::Rebuild},
+        {ConstructPolyhedron, [](CQuorixView&) { GetGame().CreatePolyhedron(); },
+         C::Step | C::Rebuild},
+        {ConstructPointOnLine, [](CQuorixView&) { GetGame().ConstructPoint(2); },
+         C::Step | C::Rebuild},
+        {ConstructPointPlusVectors, [](CQuorixView&) { GetGame().ConstructPoint(3); },
+         C::Step | C::Rebuild},
+        {ConstructCentroid, [](CQuorixView&) { GetGame().ConstructPoint(5); },
+         C::Step | C::Rebuild},
+        {ConstructLineFaceIntersection, [](CQuorixView&) { GetGame().ConstructPoint(6); },
+         C::Step | C::Rebuild},
+        {ConstructLineLineIntersection, [](CQuorixView&) { GetGame().ConstructPoint(7); },
+         C::Step | C::Rebuild},
+    };
+    return commands;
+}
+
+bool CQuorixView::HandlesCommand(int commandId) {
+    const auto& commands = Commands();
+    return std::any_of(commands.begin(), commands.end(),
+                       [commandId](const ViewCommand& c) { return c.id == commandId; });
+}
+
+void CQuorixView::OnCommand(int commandId) {
+    const auto& commands = Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [commandId](const ViewCommand& c) { return c.id == commandId; });
+    if (command == commands.end()) return;
+    StartEngineOnce();
+    const auto run = [this, command] { command->run(*this); };
+    if ((command->after & ViewCommand::Step) && document)
+        document->PerformStep(run);
+    else
+        run();
+    if (command->after & ViewCommand::Rebuild) emit objectsChanged();
+    if (command->after & ViewCommand::Refresh) emit selectionChanged();
+    if (command->after & ViewCommand::Toggle) emit togglesChanged();
+}
+
+void CQuorixView::SyncTogglesWithNewScene() {
+    axesShown = 1;
+    GetGame().SetCDTShow(axesShown);
+    GetGame().HelpLine(drawPointMode);
+    emit togglesChanged();
+}
+
+void CQuorixView::SyncTogglesWithOpenedScene() {
+    axesShown = GetGame().GetCDTShow();
+    emit togglesChanged();
+}

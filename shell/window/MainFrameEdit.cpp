@@ -1,0 +1,69 @@
+// The main window's commands that change the figure outside the view's
+// command table: undo and redo, and points by typed coordinates.
+#include <QAction>
+#include <QStatusBar>
+#include <string>
+
+#include "window/CommandIds.h"
+#include "app/EngineStart.h"
+#include "GameApi.h"
+#include "window/MainFrame.h"
+#include "dialogs/PointDialog.h"
+#include "document/QuorixDoc.h"
+#include "view/QuorixView.h"
+
+namespace {
+
+// How long the note that there is no current point stays in the status bar.
+constexpr int NoteTimeoutMs = 5000;
+
+}  // namespace
+
+bool CMainFrame::UndoStep() {
+    if (!document->Undo()) return false;
+    view->SyncTogglesWithOpenedScene();
+    FillTree();
+    return true;
+}
+
+bool CMainFrame::RedoStep() {
+    if (!document->Redo()) return false;
+    view->SyncTogglesWithOpenedScene();
+    FillTree();
+    return true;
+}
+
+void CMainFrame::UpdateUndoActions() {
+    const UndoHistory& history = document->History();
+    commandActions.value(CommandId::EditUndo)->setEnabled(history.CanUndo());
+    commandActions.value(CommandId::EditRedo)->setEnabled(history.CanRedo());
+}
+
+void CMainFrame::OnConstructTypedPoint() {
+    CPointDialog dialog(QStringLiteral("坐标点"), this);
+    dialog.SetValues(0, 0, 0, CPointDialog::NameAfter(lastTypedName));
+    if (dialog.exec() != QDialog::Accepted) return;
+    lastTypedName = dialog.Name();
+    const std::string name = lastTypedName.toStdString();
+    document->PerformStep(
+        [&] { GetGame().CreatePN(dialog.X(), dialog.Y(), dialog.Z(), name.c_str()); });
+    FillTree();
+}
+
+void CMainFrame::OnConstructEditPoint() {
+    StartEngineOnce();
+    float x = 0, y = 0, z = 0;
+    std::string name;
+    const int kind = GetGame().GetCurrentPoint(x, y, z, name);
+    if (kind == 0) {
+        statusBar()->showMessage(QStringLiteral("没有当前点：请先点选或新建一个点。"), NoteTimeoutMs);
+        return;
+    }
+    CPointDialog dialog(QStringLiteral("修改当前点"), this);
+    dialog.SetValues(x, y, z, QString::fromStdString(name));
+    dialog.SetCoordinatesEditable(kind == 2);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;
+    const std::string newName = dialog.Name().toStdString();
+    document->PerformStep(
+        [&] { GetGame().ReSetP(dialog.X(), dialog.Y(), dialog.Z(), newName.c_str()); });
+}

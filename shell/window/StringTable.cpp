@@ -1,0 +1,45 @@
+// Prompts of the commands. The program's own scene commands have none.
+#include "window/StringTable.h"
+
+#include <unordered_map>
+
+#include "window/CommandIds.h"
+
+namespace StringTable {
+
+QString Prompt(int commandId) {
+    using namespace CommandId;
+    static const std::unordered_map<int, const char*> prompts = {
+        {FileNew, "创建新文档\n新建"},
+        {FileOpen, "打开现有文档\n打开"},
+        {FileSave, "保存活动文档\n保存"},
+        {FileSaveAs, "用新名称保存活动文档\n另存为"},
+        {FileExportFigure, "将图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出图形"},
+        {FilePrintSetup, "更改打印机选项和打印选项\n打印设置"},
+        {FilePrint, "打印活动文档\n打印"},
+        {FilePrintPreview, "显示整页\n打印预览"},
+        {FileRecent1, "打开此文档"},
+        {FileRecent1 + 1, "打开此文档"},
+        {FileRecent1 + 2, "打开此文档"},
+        {FileRecent1 + 3, "打开此文档"},
+        {EditCopy, "复制选定内容并将其放到剪贴板上\n复制"},
+        {EditCut, "剪切选定内容并将其放到剪贴板上\n剪切"},
+        {EditPaste, "插入剪贴板内容\n粘贴"},
+        {EditUndo, "撤消上一操作\n撤消"},
+        {EditRedo, "重做上次撤消的操作\n重做"},
+        {AppAbout, "显示程序信息、版本号和版权\n关于"},
+        {AppExit, "退出应用程序；提示保存文档\n退出"},
+        {ViewToolBar, "显示或隐藏工具栏\n切换工具栏"},
+        // The status-bar item now works, so it takes the status-bar toggle's prompt.
+        {ViewStatusBar, "显示或隐藏状态栏\n切换状态栏"},
+        {ViewControlBar, "显示或隐藏控制条\n切换控制条"},
+    };
+    const auto found = prompts.find(commandId);
+    return found == prompts.end() ? QString() : QString::fromUtf8(found->second);
+}
+
+QString StatusTip(int commandId) { return Prompt(commandId).section('\n', 0, 0); }
+
+QString ToolTip(int commandId) { return Prompt(commandId).section('\n', 1, 1); }
+
+}  // namespace StringTable
