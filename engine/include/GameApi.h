@@ -44,6 +44,18 @@ struct Measurement {
 // GameApi::GetMeasurements lists at most this many measures.
 constexpr int MaxMeasurements = 100;
 
+// Why a save failed, as GameApi::GetSaveProblem reports it.
+enum SaveProblem {
+    SaveProblemNone = 0,
+    // The file exists and may not be written: nothing was written.
+    SaveProblemNotWritable = 1,
+    // The document could not be written; the file at the path is as it was.
+    SaveProblemNotWritten = 2,
+    // The file was being overwritten in place (it has other hard links, or
+    // its folder takes no new file) when writing failed: it may be damaged.
+    SaveProblemDamaged = 3,
+};
+
 class GAME_API GameApi {
 public:
     GameApi& operator=(const GameApi& other);
@@ -166,9 +178,16 @@ public:
     // Documents.
 
     // kind 0 writes the scene to `path` and returns 1 on success; any other
-    // kind writes nothing and returns 0. A failed save leaves an existing file
-    // at `path` as it was.
+    // kind writes nothing and returns 0. A symbolic link at `path` is followed
+    // (one that points nowhere names the file to make) and the file it names
+    // is written. A file that may not be written is refused. A save that
+    // fails leaves the file as it was, except a file overwritten in place (one
+    // with other hard links, or in a folder that takes no new file), which
+    // only an I/O error part way can damage: GetSaveProblem says which.
     int SaveFile(const char* path, int kind);
+    // Why the last SaveFile returned 0 (a SaveProblem), or SaveProblemNone
+    // after one that returned 1.
+    int GetSaveProblem();
     // Reads the scene from `path`. On success returns 1 and fills `state`; on
     // failure returns 0 and changes nothing: scene, view and `state` stay.
     int LoadFile(const char* path, State& state);

@@ -239,6 +239,10 @@ int RendoxSurface::DrawEllipse(int left, int top, int right, int bottom, int col
     const std::int64_t w = std::int64_t{right} - left - 1;
     const std::int64_t h = std::int64_t{bottom} - top - 1;
     if (w < 0 || h < 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return 1;
+    // Nothing of an ellipse off the image shows. Leaving it out also keeps
+    // QRect's own arithmetic (its last column is left + width - 1) inside the
+    // int range: one near INT_MIN would overflow there.
+    if (right <= 0 || bottom <= 0 || left >= back_.width() || top >= back_.height()) return 1;
     // Point markers: the painter's own pixels, copied into memory. The raster
     // painter writes into the image at once, as the line writer relies on too.
     if (MarkerStamps::Covers(w, h)) {

@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 
 #include <cstdint>
+#include <limits>
 
 #include "IRendox.h"
 #include "draw/DDC.h"
+#include "math/Point3D.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -169,6 +171,71 @@ TEST_F(DrawContext, WithoutSurfaceNothingIsDrawnButThePenMoves) {
     dc.SetSurface(&surface);
     EXPECT_CALL(surface, DrawLine(400, 200, 500, 300, kColour, 0)).WillOnce(Return(1));
     dc.LineTo(0, 2, 0, kColour);
+}
+
+// Segments that reach far beyond the window are cut to the pixel range along
+// their own line before they become whole pixels, so they keep their slope
+// where they cross the window (clamping each end on its own would not).
+TEST_F(DrawContext, FarSegmentsKeepTheirSlope) {
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    const struct {
+        const char* name;
+        Point3D from, to;
+        bool drawn;
+        Line expected;  // to within one pixel
+    } cases[] = {
+        // (300, 300) to (2.6e9 + 300, -0.8e9 + 300): slope -0.8 / 2.6.
+        {"from the window to a point without an answer", Point3D(0, 0, 0),
+         Point3D(0, 130000, 40000), true, {300, 300, 1000000000, -307691915}},
+        {"across the window, both ends far away", Point3D(0, -130000, 40000),
+         Point3D(0, 130000, -40000), true,
+         {-1000000000, -307692100, 1000000000, 307692515}},
+        {"wholly beyond the range", Point3D(0, 100000, 0), Point3D(0, 200000, 1), false, {}},
+        {"an end that is not a number", Point3D(0, 0, 0),
+         Point3D(0, std::numeric_limits<float>::quiet_NaN(), 0), false, {}},
+        {"an end at infinity", Point3D(0, 0, 0),
+         Point3D(0, std::numeric_limits<float>::infinity(), 1), false, {}},
+    };
+    View().unitX = View().unitY = 20000.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrictMock<MockRendox> surface;
+        DDC dc;
+        dc.SetSurface(&surface);
+        Line drawn{};
+        if (c.drawn)
+            EXPECT_CALL(surface, DrawLine(_, _, _, _, kColour, 0))
+                .WillOnce([&](int x0, int y0, int x1, int y1, int, int) {
+                    drawn = {x0, y0, x1, y1};
+                    return 1;
+                });
+        dc.MoveTo(c.from.x, c.from.y, c.from.z);
+        dc.LineTo(c.to.x, c.to.y, c.to.z, kColour);
+        if (!c.drawn) continue;
+        EXPECT_NEAR(drawn.x0, c.expected.x0, 1);
+        EXPECT_NEAR(drawn.y0, c.expected.y0, 1);
+        EXPECT_NEAR(drawn.x1, c.expected.x1, 1);
+        EXPECT_NEAR(drawn.y1, c.expected.y1, 1);
+    }
+}
+
+// The pen keeps the far end itself, not where its segment was cut.
+TEST_F(DrawContext, ThePenMovesToTheUncutEnd) {
+    StrictMock<MockRendox> surface;
+    DDC dc;
+    dc.SetSurface(&surface);
+    View().unitX = View().unitY = 20000.0f;
+    {
+        InSequence order;
+        EXPECT_CALL(surface, DrawLine(300, 300, 1000000000, _, kColour, 0)).WillOnce(Return(1));
+        EXPECT_CALL(surface, DrawLine(1000000000, _, 300, 300 - 20000, kColour, 1))
+            .WillOnce(Return(1));
+    }
+    dc.MoveTo(0, 0, 0);
+    dc.LineTo(0, 130000, 40000, kColour);
+    dc.DashTo(0, 0, 1, kColour);
 }
 
 // --- Onto the real surface ---------------------------------------------------

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -317,6 +318,12 @@ TEST(RendoxSurface, FarAwayCoordinatesDrawNothing) {
         EXPECT_EQ(f.DrawText(0x7FFFFFF0, 0x7FFFFFF0, "A", 0), 1);
         EXPECT_EQ(f.DrawEllipse(99998, 99998, 100002, 100002, 0), 1);
         EXPECT_EQ(f.DrawEllipse(-0x7FFFFFFF, -0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0), 1);
+        // Next to INT_MIN, where the last row or column of a rectangle is
+        // below the int range (the sanitizer build reports an overflow).
+        constexpr int Min = std::numeric_limits<int>::min();
+        EXPECT_EQ(f.DrawEllipse(Min, Min, Min + 1, Min + 3, 0), 1);
+        EXPECT_EQ(f.DrawEllipse(Min, 10, Min + 1, 60, 0), 1);
+        EXPECT_EQ(f.DrawEllipse(10, Min, 60, Min + 1, 0), 1);
         EXPECT_EQ(f.DrawLine(100000, 100000, 100300, -20000, 0, 0), 1);
     });
     int nonWhiteOutsideEllipse = 0;

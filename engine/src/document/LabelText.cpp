@@ -1,58 +1,60 @@
-// Converting label text with glibc's iconv.
+// Converting label text with glibc's iconv, in one pass with one converter.
 #include "document/LabelText.h"
 
 #include <iconv.h>
 
+#include <cerrno>
+
 namespace {
 
-// Converts `size` bytes at `data` and appends the result to `to`. Returns the
-// number of bytes taken: all of them, or those before the first sequence that
-// is not valid in `fromCode` or cannot be written in `toCode`.
-size_t ConvertPrefix(const char* toCode, const char* fromCode, const char* data, size_t size,
-                     std::string& to) {
+// Converts `from` in one pass: each byte the converter cannot take (not valid
+// in `fromCode`, or a sequence cut off at the end) is passed over and
+// `replacement` written in its place. Output goes through one fixed buffer,
+// so the work is linear in the text whatever it holds.
+std::string Transcode(const char* toCode, const char* fromCode, const std::string& from,
+                      const char* replacement, TextConversionWork* work) {
+    std::string to;
+    if (from.empty()) return to;
     iconv_t cd = iconv_open(toCode, fromCode);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
-    // Four output bytes per input byte cover every pair of these encodings.
-    std::string buffer(size * 4 + 4, '\0');
-    char* in = const_cast<char*>(data);
-    size_t inLeft = size;
-    char* out = &buffer[0];
-    size_t outLeft = buffer.size();
-    iconv(cd, &in, &inLeft, &out, &outLeft);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return to;
+    if (work) ++work->convertersOpened;
+    char buffer[4096];
+    if (work) work->bufferBytes += sizeof buffer;
+    to.reserve(from.size());
+    char* in = const_cast<char*>(from.data());
+    size_t inLeft = from.size();
+    while (inLeft > 0) {
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t before = inLeft;
+        const size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        const int error = errno;
+        to.append(buffer, sizeof buffer - outLeft);
+        if (work) work->bytesScanned += before - inLeft;
+        if (result != static_cast<size_t>(-1) || error == E2BIG) continue;
+        if (error != EILSEQ && error != EINVAL) break;
+        // The converter stopped before a byte it cannot take: skip that one
+        // byte, start afresh and go on.
+        to += replacement;
+        ++in;
+        --inLeft;
+        if (work) ++work->bytesScanned;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
     iconv_close(cd);
-    to.append(buffer.data(), buffer.size() - outLeft);
-    return size - inLeft;
+    return to;
 }
 
-bool Convert(const char* toCode, const char* fromCode, const std::string& from, std::string& to) {
-    to.clear();
-    return ConvertPrefix(toCode, fromCode, from.data(), from.size(), to) == from.size();
-}
+// U+FFFD, the replacement character, in UTF-8 and in GB18030.
+constexpr const char* ReplacementUtf8 = "\xEF\xBF\xBD";
+constexpr const char* ReplacementGb18030 = "\x84\x31\xA4\x37";
 
 }  // namespace
 
-bool IsValidUtf8(const std::string& text) {
-    std::string ignored;
-    return Convert("UTF-8", "UTF-8", text, ignored);
+std::string LabelTextForDocument(const std::string& text, TextConversionWork* work) {
+    return Transcode("GB18030", "UTF-8", text, ReplacementGb18030, work);
 }
 
-std::string LabelTextForDocument(const std::string& text) {
-    std::string gb;
-    if (!Convert("GB18030", "UTF-8", text, gb)) return text;
-    if (gb != text && IsValidUtf8(gb)) return text;
-    return gb;
-}
-
-std::string LabelTextFromDocument(const std::string& bytes) {
-    if (IsValidUtf8(bytes)) return bytes;
-    std::string text;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        start += ConvertPrefix("UTF-8", "GB18030", bytes.data() + start, bytes.size() - start, text);
-        if (start < bytes.size()) {
-            text += "\xEF\xBF\xBD";  // U+FFFD for the byte that does not decode
-            ++start;
-        }
-    }
-    return text;
+std::string LabelTextFromDocument(const std::string& bytes, TextConversionWork* work) {
+    return Transcode("UTF-8", "GB18030", bytes, ReplacementUtf8, work);
 }

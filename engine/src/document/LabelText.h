@@ -1,18 +1,27 @@
 // Label text between the program and its documents. The program holds text as
-// UTF-8; documents hold it in the code page of the Chinese desktop the file
-// format comes from, GBK, written here as GB18030, which is GBK for every GBK
-// character and can hold every other one too.
+// UTF-8; documents hold GB18030, which is GBK, the code page of the Chinese
+// desktop the file format comes from, for every GBK character, and can hold
+// every other character too. Both directions always convert: no text is
+// guessed to be UTF-8 from its bytes, because many GBK texts (楼 is C2 A5)
+// are valid UTF-8 as well.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// The bytes to write for `text`. When the GB18030 bytes would read back as
-// different UTF-8 text (see LabelTextFromDocument), the UTF-8 bytes are
-// written instead, so a round trip always returns the same text.
-std::string LabelTextForDocument(const std::string& text);
+// What a conversion cost, for tests that check it stays linear.
+struct TextConversionWork {
+    std::size_t convertersOpened = 0;
+    // Bytes the converter took in, plus bytes passed over as undecodable.
+    std::size_t bytesScanned = 0;
+    // Output buffer bytes the conversion prepared for the converter to fill.
+    std::size_t bufferBytes = 0;
+};
 
-// Text read from a document: valid UTF-8 stays as it is, anything else is
-// decoded as GB18030; bytes that are neither become U+FFFD.
-std::string LabelTextFromDocument(const std::string& bytes);
+// The GB18030 bytes to write for UTF-8 `text`. A byte that is not valid
+// UTF-8 is written as U+FFFD, so what is written always reads back.
+std::string LabelTextForDocument(const std::string& text, TextConversionWork* work = nullptr);
 
-bool IsValidUtf8(const std::string& text);
+// UTF-8 text for GB18030 bytes read from a document. A byte that does not
+// start a GB18030 character becomes U+FFFD and decoding goes on after it.
+std::string LabelTextFromDocument(const std::string& bytes, TextConversionWork* work = nullptr);

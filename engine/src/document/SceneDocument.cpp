@@ -2,15 +2,17 @@
 #include "document/SceneDocument.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "document/DocumentFileWriter.h"
+#include "document/DocumentStart.h"
 #include "document/SceneCheck.h"
 #include "document/SceneSerialization.h"
 #include "game/Game.h"
@@ -31,12 +33,17 @@ public:
 // and a bound on the memory a read of any input can take.
 constexpr std::size_t MaximumDocumentSize = std::size_t(256) << 20;
 
-// The whole input, or false when it cannot be read or is larger than any document.
+// The whole input, or false when it cannot be read, is larger than any
+// document or does not start as one: reading stops at the first chunk that
+// shows it is something else.
 bool ReadAll(std::istream& in, std::string& bytes) {
     char chunk[1 << 16];
+    DocumentStart start = DocumentStart::Undecided;
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > MaximumDocumentSize) return false;
+        if (start == DocumentStart::Undecided) start = CheckDocumentStart(bytes.data(), bytes.size());
+        if (start == DocumentStart::NotDocument) return false;
     }
     return !in.bad();
 }
@@ -103,6 +110,7 @@ bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadCo
 // unless it succeeds.
 bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
     if (size > MaximumDocumentSize) return false;
+    if (CheckDocumentStart(bytes, size) != DocumentStart::Document) return false;
     ByteView view(bytes, size);
     std::istream document(&view);
     LoadContext context;
@@ -195,43 +203,21 @@ bool LoadSnapshot(const std::string& bytes, Game& game, State& state) {
     }
 }
 
-int SaveSceneFile(const char* path, const Game& game) {
-    if (!path || !*path) return 0;
+SaveProblem SaveSceneFile(const char* path, const Game& game) {
+    if (!path || !*path) return SaveProblemNotWritten;
     std::ostringstream text;
-    if (!SaveScene(text, game)) return 0;
-    const std::string bytes = text.str();
-
-    std::string temporary = std::string(path) + ".XXXXXX";
-    const int fd = mkstemp(&temporary[0]);
-    if (fd < 0) return 0;
-    // The new file gets the old one's permissions, or those a new file would get.
-    struct stat old;
-    if (stat(path, &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    bool written = true;
-    for (size_t done = 0; written && done < bytes.size();) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += static_cast<size_t>(n);
-    }
-    written = written && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (!written || rename(temporary.c_str(), path) != 0) {
-        unlink(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    if (!SaveScene(text, game)) return SaveProblemNotWritten;
+    return WriteDocumentFile(path, text.str());
 }
 
 int LoadSceneFile(const char* path, Game& game, State& state) {
     if (!path) return 0;
     std::ifstream file(path, std::ios::binary);
     if (!file.good()) return 0;
+    // A regular file larger than any document is refused without reading it.
+    struct stat status;
+    if (stat(path, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) > MaximumDocumentSize)
+        return 0;
     return LoadScene(file, game, state) ? 1 : 0;
 }

@@ -35,9 +35,9 @@ bool SaveSnapshot(std::string& bytes, const Game& game);
 // point. Bytes that are not a snapshot change nothing and give false.
 bool LoadSnapshot(const std::string& bytes, Game& game, State& state);
 
-// SaveScene into a file beside `path` that then replaces it, so a save that
-// fails leaves an earlier file as it was. Returns 1 on success, else 0.
-int SaveSceneFile(const char* path, const Game& game);
+// SaveScene into the file at `path` (see WriteDocumentFile). Returns
+// SaveProblemNone on success.
+SaveProblem SaveSceneFile(const char* path, const Game& game);
 
 // LoadScene from the file at `path`: 1 on success, else 0.
 int LoadSceneFile(const char* path, Game& game, State& state);

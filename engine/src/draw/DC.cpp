@@ -1,28 +1,35 @@
 // Pen and projection logic shared by every drawing context.
 #include "draw/DC.h"
 
+#include "draw/PixelSegment.h"
 #include "view/ViewState.h"
 
 int DC::MoveTo(float x, float y, float z) {
-    const WindowPoint p = Project(Point3D(x, y, z));
+    const WindowPosition p = ProjectExact(Point3D(x, y, z));
     penX = p.x;
     penY = p.y;
     return 1;
 }
 
+void DC::DrawFromPen(double toX, double toY, int colour, int style) {
+    PixelSegment segment{penX, penY, toX, toY};
+    penX = toX;
+    penY = toY;
+    if (!ClipToPixelRange(segment)) return;
+    // Whole pixels toward zero, as every projected position is cut.
+    DrawLine(static_cast<int>(segment.x0), static_cast<int>(segment.y0),
+             static_cast<int>(segment.x1), static_cast<int>(segment.y1), colour, style);
+}
+
 int DC::LineTo(float x, float y, float z, int colour) {
-    const WindowPoint p = Project(Point3D(x, y, z));
-    DrawLine(penX, penY, p.x, p.y, colour, 0);
-    penX = p.x;
-    penY = p.y;
+    const WindowPosition p = ProjectExact(Point3D(x, y, z));
+    DrawFromPen(p.x, p.y, colour, 0);
     return 1;
 }
 
 int DC::DashTo(float x, float y, float z, int colour) {
-    const WindowPoint p = Project(Point3D(x, y, z));
-    DrawLine(penX, penY, p.x, p.y, colour, 1);
-    penX = p.x;
-    penY = p.y;
+    const WindowPosition p = ProjectExact(Point3D(x, y, z));
+    DrawFromPen(p.x, p.y, colour, 1);
     return 1;
 }
 

@@ -21,7 +21,12 @@ public:
     // Returns 1, or 0 when the new view matrix could not be inverted.
     virtual int SetViewAngles(int azimuth, int elevation, float unused);
 
-protected:
-    int penX = 0;
-    int penY = 0;
+private:
+    // Draws from the pen to the window position `to` (cut to the pixel range
+    // first, so a far end keeps the line's slope) and moves the pen there.
+    void DrawFromPen(double toX, double toY, int colour, int style);
+
+    // The pen's window position, kept unrounded.
+    double penX = 0.0;
+    double penY = 0.0;
 };

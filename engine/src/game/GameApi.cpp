@@ -216,10 +216,21 @@ int GameApi::GetMeasurements(std::vector<Measurement>& out) {
     return 0;
 }
 
+namespace {
+
+// What the last SaveFile met; the facade is one per process, and so is this.
+SaveProblem lastSaveProblem = SaveProblemNone;
+
+}  // namespace
+
 int GameApi::SaveFile(const char* path, int kind) {
+    lastSaveProblem = SaveProblemNotWritten;
     if (kind != 0) return 0;
-    return Shielded(0, [path] { return SaveSceneFile(path, TheGame()); });
+    lastSaveProblem = Shielded(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
+    return lastSaveProblem == SaveProblemNone ? 1 : 0;
 }
+
+int GameApi::GetSaveProblem() { return lastSaveProblem; }
 
 int GameApi::LoadFile(const char* path, State& state) {
     return Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });

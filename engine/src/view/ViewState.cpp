@@ -31,18 +31,22 @@ namespace {
 // dependent points can reach any size) saturate instead of overflowing the int,
 // and NaN maps to 0. The line writer clips whatever lies off the window.
 int ToPixel(double value) {
-    constexpr double limit = 1e9;
-    if (!(value > -limit)) return value != value ? 0 : static_cast<int>(-limit);
-    if (!(value < limit)) return static_cast<int>(limit);
+    if (!(value > -PixelRange)) return value != value ? 0 : static_cast<int>(-PixelRange);
+    if (!(value < PixelRange)) return static_cast<int>(PixelRange);
     return static_cast<int>(value);
 }
 
 }  // namespace
 
-WindowPoint Project(const Point3D& p) {
+WindowPosition ProjectExact(const Point3D& p) {
     const ViewState& v = View();
-    return {ToPixel(static_cast<double>(v.originX) + static_cast<double>(v.unitX) * p.y),
-            ToPixel(static_cast<double>(v.originY) - static_cast<double>(v.unitY) * p.z)};
+    return {static_cast<double>(v.originX) + static_cast<double>(v.unitX) * p.y,
+            static_cast<double>(v.originY) - static_cast<double>(v.unitY) * p.z};
+}
+
+WindowPoint Project(const Point3D& p) {
+    const WindowPosition exact = ProjectExact(p);
+    return {ToPixel(exact.x), ToPixel(exact.y)};
 }
 
 void ToView(Point3D& p) { p = Apply(View().viewMatrix, p); }

@@ -31,8 +31,20 @@ struct WindowPoint {
     int y;
 };
 
+// Whole pixels in either direction that a drawing surface may be handed: far
+// beyond any window or picture, well inside the int range.
+constexpr double PixelRange = 1e9;
+
 // Window pixel of a view-coordinate point; the depth p.x is dropped.
+// Positions beyond PixelRange saturate there.
 WindowPoint Project(const Point3D& p);
+
+// The same window position before it is cut to whole pixels.
+struct WindowPosition {
+    double x;
+    double y;
+};
+WindowPosition ProjectExact(const Point3D& p);
 
 // In place: world -> view and view -> world with the current matrices.
 void ToView(Point3D& p);
