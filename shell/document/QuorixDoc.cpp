@@ -33,6 +33,8 @@ bool CQuorixDoc::OnSaveDocument(const QString& path) {
     return true;
 }
 
+int CQuorixDoc::LastSaveProblem() const { return GetGame().GetSaveProblem(); }
+
 bool CQuorixDoc::PerformStep(const std::function<void()>& command) {
     BeginStep();
     command();

@@ -24,6 +24,8 @@ public:
     // Writes the scene to `path`. On failure the document stays as it was,
     // still marked modified if it was.
     bool OnSaveDocument(const QString& path);
+    // Why the last save failed: a SaveProblem of the engine's facade.
+    int LastSaveProblem() const;
 
     // Runs a command that may change the figure as one step that "撤消" can
     // take back: every such command of the menus goes through here. A command

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "GameApi.h"
 #include "window/MainFrame.h"
 #include "export/PicturePrinter.h"
 #include "document/QuorixDoc.h"
@@ -30,6 +31,23 @@ QString DroppedFile(const QMimeData* data) {
 void WarnAboutFile(QWidget* parent, const QString& message, const QString& path) {
     QMessageBox::warning(parent, StringTable::ApplicationTitle,
                          message.arg(QDir::toNativeSeparators(path)));
+}
+
+// What the user is told when a save failed, by what the engine met (a
+// SaveProblem): whether the file on disk is as it was.
+QString SaveFailureMessage(int problem) {
+    switch (problem) {
+    case SaveProblemNotWritable:
+        return QStringLiteral("无法保存文件“%1”。\n该文件是只读的，不能写入；它保持不变。"
+                              "文档尚未保存，请另存为其他文件。");
+    case SaveProblemDamaged:
+        return QStringLiteral("保存文件“%1”时发生写入错误。\n该文件是直接改写的"
+                              "（它还有其他链接，或者所在文件夹不能新建文件），可能已损坏。"
+                              "文档尚未保存，请另存为其他文件。");
+    default:
+        return QStringLiteral("无法保存文件“%1”。\n请检查该位置是否可以写入。"
+                              "原有文件保持不变，文档尚未保存。");
+    }
 }
 
 }  // namespace
@@ -67,10 +85,7 @@ bool CMainFrame::SaveDocument() {
 
 bool CMainFrame::SaveDocumentAs(const QString& path) {
     if (!document->OnSaveDocument(path)) {
-        WarnAboutFile(this,
-                      QStringLiteral("无法保存文件“%1”。\n请检查该位置是否可以写入。"
-                                     "文档尚未保存。"),
-                      path);
+        WarnAboutFile(this, SaveFailureMessage(document->LastSaveProblem()), path);
         return false;
     }
     recentFiles->Add(document->PathName());

@@ -10,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <unistd.h>
+
 #include <memory>
 
+#include "../FileSizeLimit.h"
 #include "window/CommandIds.h"
 #include "GameApi.h"
 #include "window/MainFrame.h"
@@ -138,12 +141,47 @@ private slots:
         QCOMPARE(frame->windowTitle(), QStringLiteral("kept.qrx[*] - Quorix"));
     }
 
+    // The message says what became of the file: kept, refused, or written in
+    // place and perhaps damaged.
+    void failedSaveKeepsTheDocumentModified_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing folder") << "missing folder" << QStringLiteral("原有文件保持不变");
+        QTest::newRow("read-only file") << "read-only file" << QStringLiteral("只读");
+        QTest::newRow("hard link, disk full") << "hard link, disk full"
+                                              << QStringLiteral("可能已损坏");
+    }
     void failedSaveKeepsTheDocumentModified() {
+        QFETCH(QString, place);
+        QFETCH(QString, says);
+        if (place == "read-only file" && geteuid() == 0)
+            QSKIP("running as root, which ignores file permissions");
         BuildSegmentScene();
+        QString path = folder.filePath(QStringLiteral("no/such/folder/x.qrx"));
+        std::unique_ptr<FileSizeLimit> full;
+        if (place != "missing folder") {
+            path = folder.filePath(place + QStringLiteral(".qrx"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+            file.close();
+        }
+        if (place == "read-only file") QFile::setPermissions(path, QFile::ReadOwner);
+        if (place == "hard link, disk full") {
+            QCOMPARE(::link(QFile::encodeName(path).constData(),
+                            QFile::encodeName(path + QStringLiteral(".other")).constData()),
+                     0);
+            full = std::make_unique<FileSizeLimit>(16);
+        }
         QString message;
         AnswerNextMessageBox(QString(), &message);
-        QVERIFY(!frame->SaveDocumentAs(folder.filePath(QStringLiteral("no/such/folder/x.qrx"))));
-        QVERIFY(message.contains(QStringLiteral("无法保存")));
+        const bool saved = frame->SaveDocumentAs(path);
+        full.reset();
+        QVERIFY(!saved);
+        QVERIFY2(message.contains(QStringLiteral("无法保存")) ||
+                     message.contains(QStringLiteral("写入错误")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(says), qPrintable(message));
         QVERIFY(frame->Document()->IsModified());
         QVERIFY(frame->Document()->PathName().isEmpty());
         QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Quorix"));

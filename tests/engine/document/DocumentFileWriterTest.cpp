@@ -2,11 +2,9 @@
 // disk: what ends up on disk, and that a failure loses nothing.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "../../FileSizeLimit.h"
 #include "document/DocumentFileWriter.h"
 
 namespace {
@@ -51,28 +50,6 @@ std::set<std::string> NamesIn(const fs::path& folder) {
     }
     return names;
 }
-
-// A file size limit for the process, as a full disk would set one: writing
-// past it fails with EFBIG (its signal, which would end the process, is
-// ignored while the limit holds).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class DocumentFileWriterTest : public ::testing::Test {
 protected:
