@@ -203,6 +203,22 @@ public:
     // An empty scene as Init leaves it: only the axes, the first view, no
     // selection, no buttons. Runs Init first if it has not run. Returns 1.
     int NewScene();
+
+    // Changes.
+
+    // Counts of the changes made so far, each only ever growing: `geometry`
+    // moves with anything the hidden lines depend on (positions, the view's
+    // turn, the lists, visibility, reads, animation steps), `appearance` with
+    // anything only the picture depends on (selection, colour, labels, help
+    // lines, the view's origin and units), `document` with anything a saved
+    // document holds. A frame is worth drawing only when geometry or
+    // appearance moved or an animation runs; a command that left `document`
+    // where it was changed nothing that undo or saving would see.
+    void GetChangeCounts(unsigned long long& geometry, unsigned long long& appearance,
+                         unsigned long long& document);
+    // 1 while some motion or rotation is switched on (each frame then moves
+    // something), else 0.
+    int AnimationRunning();
 };
 
 // The facade of the process: the same object on every call. Calling it does

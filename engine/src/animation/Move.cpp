@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "change/ChangeCounters.h"
+
 void Move::Step() {
     if (pointOnLine) {
         // The test comes before the move, so t overshoots [0, 1] by at most one step.
         if (pointOnLine->t < 0.0f || pointOnLine->t > 1.0f) pointOnLine->step = -pointOnLine->step;
         pointOnLine->t += pointOnLine->step;
+        CountChange(GeometryChange | DocumentChange);
     }
     if (freePoint && guide) {
         const Point3D d = guide->Direction();

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "change/ChangeCounters.h"
 #include "game/MessageQueue.h"
 #include "math/AngleTables.h"
 #include "scene/ButtonLayout.h"
@@ -102,10 +103,18 @@ int Game::Frame() {
 }
 
 void Game::PrepareScene() {
+    // Nothing the passes depend on has changed since they last ran: their
+    // results (planes, boxes, hidden parts) still hold.
+    const std::uint64_t before = Changes().geometry;
+    if (CachesEnabled() && preparedAt == before && !scene.ShapesMayTick()) return;
     scene.UpdateShapes();
     scene.ComputePlanes();
     scene.ResetHiddenParts();
     scene.RemoveHiddenLines();
+    // A plane that moved counted a change, and points built on that face may
+    // have moved with it: the next frame works everything out again, as a
+    // fresh engine would, until the planes hold still.
+    preparedAt = Changes().geometry == before ? before : 0;
 }
 
 void Game::DrawHelpLines() {
@@ -167,7 +176,10 @@ IRendox* Game::SetRendox(IRendox* s) {
     return dc->SetSurface(s);
 }
 
-void Game::HelpLine(int on) { helpLinesOn = on; }
+void Game::HelpLine(int on) {
+    helpLinesOn = on;
+    CountChange(AppearanceChange);
+}
 
 void Game::CreateFreePoint(float x, float y, float z, const char* name) {
     cursorMarker = false;
@@ -206,6 +218,7 @@ void Game::ChangeView(const std::function<void()>& rebuildMatrices) {
     if (SameMatrices(before, View())) return;
     for (std::size_t i = 0; i < starts.size(); ++i)
         *starts[i] = ViewPositionOf(worlds[i], starts[i]->w);
+    CountChange(EveryChange);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // prepares and draws it all. One of them serves the whole process.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -94,6 +95,9 @@ public:
     // operation reads it.
     bool cursorMarker = false;
     bool heightDrag = false;  // the right button is held
+    // The geometry count at which the passes before drawing last ran to a
+    // settled result; 0 when they must run again.
+    std::uint64_t preparedAt = 0;
     int helpLinesOn = 0;
     CCoordinatePtr axes;
     Container scene;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "change/ChangeCounters.h"
 #include "document/SceneDocument.h"
 #include "game/Game.h"
 #include "measure/SelectionMeasures.h"
@@ -31,6 +32,25 @@ void Shielded(Work&& work) {
 }
 
 Container& Scene() { return TheGame().scene; }
+
+// Shielded, then counts the kinds of change the command can make, also when
+// it threw half-way. Position writes count themselves as they happen; this
+// counts what commands change in the lists, the selection and the colours.
+template <class Work>
+void Counted(unsigned kinds, Work&& work) {
+    Shielded(std::forward<Work>(work));
+    CountChange(kinds);
+}
+
+template <class Result, class Work>
+Result Counted(unsigned kinds, Result failed, Work&& work) {
+    const Result result = Shielded(failed, std::forward<Work>(work));
+    CountChange(kinds);
+    return result;
+}
+
+// A selection or colour changes only the drawing and what the document saves.
+constexpr unsigned Appearance = AppearanceChange | DocumentChange;
 
 }  // namespace
 
@@ -67,7 +87,7 @@ int GameApi::End() {
 }
 
 void GameApi::Origin(int x, int y) {
-    Shielded([=] { TheGame().Origin(x, y); });
+    Counted(Appearance, [=] { TheGame().Origin(x, y); });
 }
 
 void GameApi::SetView(int azimuth, int elevation, int unused) {
@@ -83,7 +103,10 @@ void GameApi::GetView(State& state) {
 }
 
 // The scales are process-wide view values, so setting them needs no engine object.
-void GameApi::SetUnit(int unitX, int unitY) { ::SetUnit(unitX, unitY); }
+void GameApi::SetUnit(int unitX, int unitY) {
+    ::SetUnit(unitX, unitY);
+    CountChange(Appearance);
+}
 
 int GameApi::HelpLine(int on) {
     Shielded([=] { TheGame().HelpLine(on); });
@@ -129,11 +152,11 @@ int GameApi::OnRButtonUp(int X, int Y, float& a, float& b, float& c) {
 }
 
 void GameApi::CreatePN(float x, float y, float z, const char* name) {
-    Shielded([=] { TheGame().CreateFreePoint(x, y, z, name); });
+    Counted(EveryChange, [=] { TheGame().CreateFreePoint(x, y, z, name); });
 }
 
 void GameApi::ReSetP(float x, float y, float z, const char* name) {
-    Shielded([=] { TheGame().ResetPoint(x, y, z, name); });
+    Counted(EveryChange, [=] { TheGame().ResetPoint(x, y, z, name); });
 }
 
 int GameApi::GetCurrentPoint(float& x, float& y, float& z, std::string& name) {
@@ -141,27 +164,27 @@ int GameApi::GetCurrentPoint(float& x, float& y, float& z, std::string& name) {
 }
 
 void GameApi::ConstructPoint(int kind) {
-    Shielded([=] { Scene().ConstructPoint(kind); });
+    Counted(EveryChange, [=] { Scene().ConstructPoint(kind); });
 }
 
 void GameApi::ConstructLine() {
-    Shielded([] { Scene().ConstructLine(); });
+    Counted(EveryChange, [] { Scene().ConstructLine(); });
 }
 
 void GameApi::ConstructFace() {
-    Shielded([] { Scene().ConstructFace(); });
+    Counted(EveryChange, [] { Scene().ConstructFace(); });
 }
 
 void GameApi::CreatePolyhedron() {
-    Shielded([] { Scene().CreatePolyhedron(); });
+    Counted(EveryChange, [] { Scene().CreatePolyhedron(); });
 }
 
 void GameApi::SelectAll() {
-    Shielded([] { Scene().SelectAll(); });
+    Counted(Appearance, [] { Scene().SelectAll(); });
 }
 
 void GameApi::ClearSelected() {
-    Shielded([] { Scene().ClearSelected(); });
+    Counted(Appearance, [] { Scene().ClearSelected(); });
 }
 
 void GameApi::SetSelType(int type) {
@@ -169,27 +192,27 @@ void GameApi::SetSelType(int type) {
 }
 
 void GameApi::Delete(int what) {
-    Shielded([=] { Scene().Delete(what); });
+    Counted(EveryChange, [=] { Scene().Delete(what); });
 }
 
 void GameApi::SetColor(int colour) {
-    Shielded([=] { Scene().SetColor(colour); });
+    Counted(Appearance, [=] { Scene().SetColor(colour); });
 }
 
 void GameApi::Hide(int what) {
-    Shielded([=] { Scene().Hide(what); });
+    Counted(EveryChange, [=] { Scene().Hide(what); });
 }
 
 void GameApi::Move(int what) {
-    Shielded([=] { Scene().Move(what); });
+    Counted(EveryChange, [=] { Scene().Move(what); });
 }
 
 void GameApi::Rotator(int what) {
-    Shielded([=] { Scene().Rotator(what); });
+    Counted(EveryChange, [=] { Scene().Rotator(what); });
 }
 
 int GameApi::SetCorDTShow(bool show) {
-    return Shielded(0, [=] { return Scene().SetCorDTShow(show); });
+    return Counted(EveryChange, 0, [=] { return Scene().SetCorDTShow(show); });
 }
 
 int GameApi::GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
@@ -200,7 +223,7 @@ int GameApi::GetNextNode(int& level, std::string& tag, std::string& name, int& s
 }
 
 int GameApi::SetSelect(std::string tag, std::string name, int select, int index) {
-    return Shielded(0, [&] {
+    return Counted(Appearance, 0, [&] {
         return Scene().SetSelect(std::move(tag), std::move(name), select, index);
     });
 }
@@ -233,7 +256,9 @@ int GameApi::SaveFile(const char* path, int kind) {
 int GameApi::GetSaveProblem() { return lastSaveProblem; }
 
 int GameApi::LoadFile(const char* path, State& state) {
-    return Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });
+    const int loaded = Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });
+    if (loaded) CountChange(EveryChange);
+    return loaded;
 }
 
 int GameApi::SaveSnapshot(std::string& bytes) {
@@ -246,9 +271,24 @@ int GameApi::SaveSnapshot(std::string& bytes) {
 }
 
 int GameApi::LoadSnapshot(const std::string& bytes, State& state) {
-    return Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
+    const int loaded =
+        Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
+    if (loaded) CountChange(EveryChange);
+    return loaded;
 }
 
 int GameApi::NewScene() {
-    return Shielded(1, [] { return TheGame().NewScene(); });
+    return Counted(EveryChange, 1, [] { return TheGame().NewScene(); });
+}
+
+void GameApi::GetChangeCounts(unsigned long long& geometry, unsigned long long& appearance,
+                              unsigned long long& document) {
+    const ChangeCounts& counts = Changes();
+    geometry = counts.geometry;
+    appearance = counts.appearance;
+    document = counts.document;
+}
+
+int GameApi::AnimationRunning() {
+    return Shielded(0, [] { return Scene().AnyAnimationRunning() ? 1 : 0; });
 }

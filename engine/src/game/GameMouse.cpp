@@ -4,6 +4,7 @@
 
 #include <boost/pointer_cast.hpp>
 
+#include "change/ChangeCounters.h"
 #include "view/ViewState.h"
 
 bool Game::MapMouse(int X, int Y, float& a, float& b) const {
@@ -27,6 +28,9 @@ void Game::OnLButtonDown(int X, int Y, float& a, float& b, float& c) {
     // click still picks what is drawn there.
     if (!mapped) q = ScreenToView(X, Y);
     scene.OnClick(q);
+    // The selection and the on-screen buttons' states; a button that shows or
+    // hides objects has counted a change of geometry itself.
+    CountChange(AppearanceChange | DocumentChange);
 }
 
 void Game::OnMouseMove(int X, int Y, float& a, float& b, float& c) {
@@ -79,9 +83,14 @@ void Game::OnRButtonUp(int X, int Y, float& a, float& b, float& c) {
 
 namespace {
 
+// Help lines are drawn, never hidden, saved or built on: their ends are
+// written straight into their records, a change of appearance only.
 void SetEnd(const PointPtr& end, const Point3D& position) {
     const auto free = boost::dynamic_pointer_cast<PointNormal>(end);
-    if (free) free->SetPosition(position);
+    if (!free || !free->coordinates) return;
+    free->coordinates->x = position.x;
+    free->coordinates->y = position.y;
+    free->coordinates->z = position.z;
 }
 
 }  // namespace
@@ -104,4 +113,5 @@ void Game::UpdateHelpLines() {
     SetEnd(helpLines[1].b, foot);
     SetEnd(helpLines[2].b, cursor);
     SetEnd(helpLines[3].b, cursor);
+    CountChange(AppearanceChange);
 }

@@ -36,7 +36,33 @@ void DrawAllButButtons(const std::list<ShapePtr>& list, DC& dc, int selectionCol
         if (!boost::dynamic_pointer_cast<Button>(shape)) shape->Draw(dc, selectionColour);
 }
 
+// Works out and keeps the position of both ends of every edge in `edges`.
+void KeepEnds(const std::list<CLinePtr>& edges) {
+    for (const CLinePtr& edge : edges) {
+        if (!edge) continue;
+        if (edge->a) edge->a->GetPosition();
+        if (edge->b) edge->b->GetPosition();
+    }
+}
+
+// Kept positions stay read-only until the end of the scope, also when the
+// work throws.
+struct FrozenPositions {
+    FrozenPositions() { FreezeKeptPositions(true); }
+    ~FrozenPositions() { FreezeKeptPositions(false); }
+    FrozenPositions(const FrozenPositions&) = delete;
+    FrozenPositions& operator=(const FrozenPositions&) = delete;
+};
+
 }  // namespace
+
+void Container::KeepSegmentPassPositions() {
+    KeepEnds(lines);
+    for (const auto& face : faces)
+        if (face) KeepEnds(face->edges);
+    for (const auto& polyhedron : polyhedra)
+        if (polyhedron) KeepEnds(polyhedron->edges);
+}
 
 template <class Work>
 void Container::ForEachSegment(const Work& work) {
@@ -48,6 +74,9 @@ void Container::ForEachSegment(const Work& work) {
     std::vector<CLine*> segments;
     segments.reserve(lines.size());
     for (const auto& line : lines) segments.push_back(line.get());
+    // The threads read positions only: each is worked out here first, once.
+    KeepSegmentPassPositions();
+    const FrozenPositions frozen;
     ForEachRange(segments.size(), [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             CLine& line = *segments[i];
@@ -144,6 +173,14 @@ void Container::UpdateShapes() {
     // scene would cost a memory access per object and change nothing.
     if (!someShapeMayTick) return;
     for (const auto& s : allShapes) s->Tick();
+}
+
+bool Container::AnyAnimationRunning() const {
+    for (const auto& button : motionButtons)
+        if (button && button->on && !button->moves.empty()) return true;
+    for (const auto& button : rotationButtons)
+        if (button && button->on && !button->rotaters.empty()) return true;
+    return false;
 }
 
 bool Container::AnySelected() {

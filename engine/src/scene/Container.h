@@ -63,6 +63,10 @@ public:
     virtual void UpdateShapes();
     virtual void ClearSelected();
     virtual bool AnySelected();
+    // Some motion or rotation button is on and has an animator to step.
+    bool AnyAnimationRunning() const;
+    // Whether UpdateShapes may do something: then no frame may skip it.
+    bool ShapesMayTick() const { return someShapeMayTick; }
 
     // Adding objects; each does nothing for an object already in its list.
     void AddToAll(const ShapePtr& shape);
@@ -158,6 +162,9 @@ private:
     void AddFace(const FacePtr& face, Novelty novelty);
     void AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty);
 
+    // Works out every position the threaded passes over the segments read
+    // (segment ends, edge ends of faces and solids), so that they only read.
+    void KeepSegmentPassPositions();
     // Step 1 of RemoveHiddenLines: every segment of `lines` behind the faces
     // and solids, on the worker threads.
     void HideSegments();

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <boost/make_shared.hpp>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "change/ChangeCounters.h"
 #include "draw/DC.h"
 #include "shapes/PlaneMath.h"
 #include "shapes/PointNormal.h"
@@ -28,14 +30,21 @@ float FiniteOrZero(float key) { return std::isfinite(key) ? key : 0.0f; }
 
 }  // namespace
 
+void CountPlaneChange(const Point3D& before, const Point3D& after) {
+    // Bit for bit, so that a plane that is not a number counts only when it changes.
+    if (std::memcmp(&before, &after, sizeof(Point3D)) != 0) CountChange(GeometryChange);
+}
+
 void Face::AddVertex(PointPtr vertex) {
     vertices.push_back(vertex);
     centroid.points.push_back(vertex);
 }
 
 void Face::ComputePlane() {
+    const Point3D before = plane;
     ComputeFacePlane();
     ComputeEdgePlanes();
+    CountPlaneChange(before, plane);
 }
 
 void Face::ComputeFacePlane() {

@@ -54,3 +54,8 @@ public:
 };
 
 using FacePtr = boost::shared_ptr<Face>;
+
+// A point on a segment and a face is worked out from the face's plane, so a
+// plane that a frame's planes pass changes is a change of geometry (not of the
+// document: planes are never saved).
+void CountPlaneChange(const Point3D& before, const Point3D& after);

@@ -3,8 +3,32 @@
 
 #include <cmath>
 
+#include "change/ChangeCounters.h"
 #include "draw/DC.h"
 #include "shapes/Label.h"
+
+namespace {
+
+bool keptPositionsFrozen = false;
+std::atomic<std::uint64_t> evaluations{0};
+
+}  // namespace
+
+void FreezeKeptPositions(bool frozen) { keptPositionsFrozen = frozen; }
+
+std::uint64_t PositionEvaluations() { return evaluations.load(std::memory_order_relaxed); }
+
+Point3D Point::GetPosition() {
+    const std::uint64_t now = Changes().geometry;
+    if (keptAt == now && CachesEnabled()) return keptPosition;
+    evaluations.fetch_add(1, std::memory_order_relaxed);
+    const Point3D position = ComputePosition();
+    if (!keptPositionsFrozen) {
+        keptPosition = position;
+        keptAt = now;
+    }
+    return position;
+}
 
 float Point::GetZ() { return GetPosition().z; }
 float Point::GetY() { return GetPosition().y; }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "change/ChangeCounters.h"
 #include "math/AngleTables.h"
 #include "shapes/CLine.h"
 #include "view/ViewState.h"
@@ -21,9 +22,12 @@ void PointNormal::TakeRecord(Point3D world) {
     if (coordinates) ReleaseCoordinate(coordinates);
     coordinates = CoordinateRecord(new Point3D(world));
     RegisterPointCoordinate(coordinates);
+    CountChange(GeometryChange | DocumentChange);
 }
 
-Point3D PointNormal::GetPosition() {
+Point3D PointNormal::GetPosition() { return ComputePosition(); }
+
+Point3D PointNormal::ComputePosition() {
     return coordinates ? *coordinates : SentinelPosition();
 }
 
@@ -52,19 +56,23 @@ int PointNormal::RotateAbout(CLine& axis, int angleTenths) {
     turn->angle = WrapAngle(turn->angle + WrapAngle(angleTenths));
     turn->placed = TurnAbout(turn->start, turn->axisA, turn->axisB - turn->axisA, turn->angle);
     PlaceAt(coordinates, turn->placed);
+    CountChange(GeometryChange | DocumentChange);
     return 1;
 }
 
 void PointNormal::SetZ(float z) {
     if (coordinates) coordinates->z = z;
+    CountChange(GeometryChange | DocumentChange);
 }
 
 void PointNormal::SetY(float y) {
     if (coordinates) coordinates->y = y;
+    CountChange(GeometryChange | DocumentChange);
 }
 
 void PointNormal::SetX(float x) {
     if (coordinates) coordinates->x = x;
+    CountChange(GeometryChange | DocumentChange);
 }
 
 void PointNormal::SetPosition(Point3D p) {

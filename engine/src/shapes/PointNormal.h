@@ -21,7 +21,9 @@ public:
     // Reports letting go of the record to the registry.
     ~PointNormal() override;
 
+    // The record itself: nothing to work out, so nothing is kept.
     Point3D GetPosition() override;
+    Point3D ComputePosition() override;
     // Takes the first world position as a new coordinate record.
     void SetFromCoordinates(const Point3D* points, int count) override;
     // Turns the point about the axis segment, in world coordinates; returns 1.
@@ -31,7 +33,8 @@ public:
     // circle, and a whole number of turns brings it exactly back.
     int RotateAbout(CLine& axis, int angleTenths) override;
 
-    // Setters of view coordinates, written straight into the record.
+    // Setters of view coordinates, written straight into the record; each
+    // counts a change of geometry.
     virtual void SetZ(float z);
     virtual void SetY(float y);
     virtual void SetX(float x);

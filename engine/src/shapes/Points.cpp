@@ -1,6 +1,6 @@
-// Positions of the dependent point kinds. Every formula is evaluated afresh on
-// each query; a missing parent or a construction without an answer gives the
-// sentinel position, and no NaN or infinity ever leaves these functions.
+// Positions of the dependent point kinds, worked out from their parents; a
+// missing parent or a construction without an answer gives the sentinel
+// position, and no NaN or infinity ever leaves these functions.
 #include "shapes/Points.h"
 
 #include <cmath>
@@ -35,13 +35,13 @@ float Det3(const Point3D& c0, const Point3D& c1, const Point3D& c2) {
 
 }  // namespace
 
-Point3D PointOL::GetPosition() {
+Point3D PointOL::ComputePosition() {
     Point3D start, d;
     if (!LineOf(line, start, d)) return SentinelPosition();
     return Checked(start + t * d);
 }
 
-Point3D PointLL::GetPosition() {
+Point3D PointLL::ComputePosition() {
     Point3D a1, d1, a2, d2;
     if (!LineOf(line1, a1, d1) || !LineOf(line2, a2, d2)) return SentinelPosition();
     const Point3D r = a2 - a1;
@@ -66,7 +66,7 @@ Point3D PointLL::GetPosition() {
     return Checked(a1 + t1 * d1);
 }
 
-Point3D PointLF::GetPosition() {
+Point3D PointLF::ComputePosition() {
     Point3D start, d;
     if (!face || !LineOf(line, start, d)) return SentinelPosition();
     const Point3D& plane = face->plane;
@@ -77,7 +77,7 @@ Point3D PointLF::GetPosition() {
     return Checked(start + t * d);
 }
 
-Point3D ConPointMore::GetPosition() {
+Point3D ConPointMore::ComputePosition() {
     Point3D sum(0.0f, 0.0f, 0.0f, 0.0f);
     float n = 0.0f;
     for (const PointPtr& p : points) {
@@ -91,7 +91,7 @@ Point3D ConPointMore::GetPosition() {
 
 void ConPointMore::Refresh() {}
 
-Point3D PointNP::GetPosition() {
+Point3D PointNP::ComputePosition() {
     Point3D sum(0.0f, 0.0f, 0.0f, 0.0f);
     for (const Pair& pair : pairs) {
         if (!pair.point) return SentinelPosition();
@@ -103,7 +103,7 @@ Point3D PointNP::GetPosition() {
     return Checked(Point3D(sum.x / w, sum.y / w, sum.z / w, 1.0f));
 }
 
-Point3D PointPNV::GetPosition() {
+Point3D PointPNV::ComputePosition() {
     if (!base) return SentinelPosition();
     Point3D result = base->GetPosition();
     for (const Pair& pair : pairs) {
@@ -114,7 +114,7 @@ Point3D PointPNV::GetPosition() {
     return Checked(result);
 }
 
-Point3D PointPVV::GetPosition() {
+Point3D PointPVV::ComputePosition() {
     Point3D start1, d1, start2, d2;
     if (!base || !LineOf(line1, start1, d1) || !LineOf(line2, start2, d2))
         return SentinelPosition();

@@ -1,6 +1,6 @@
 // The dependent point kinds. Each position is a formula over its parents,
-// recomputed on every query; constructions without an answer give the
-// sentinel position.
+// worked out once per geometry count (Point.h); constructions without an
+// answer give the sentinel position.
 #pragma once
 
 #include <list>
@@ -12,7 +12,7 @@ class Face;
 // A point on a segment: A + t * (B - A); t is not clamped.
 class PointOL : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     boost::shared_ptr<CLine> line;
     float t = 0.0f;
@@ -22,7 +22,7 @@ public:
 // The crossing of the lines through two segments.
 class PointLL : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     boost::shared_ptr<CLine> line1;
     boost::shared_ptr<CLine> line2;
@@ -31,7 +31,7 @@ public:
 // The crossing of the line through a segment with the plane of a face.
 class PointLF : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     boost::shared_ptr<CLine> line;
     boost::shared_ptr<Face> face;
@@ -40,7 +40,7 @@ public:
 // The centroid of any number of points; (0, 0, 0, 0) when there are none.
 class ConPointMore : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
     void Refresh() override;
 
     std::list<PointPtr> points;
@@ -53,7 +53,7 @@ public:
         PointPtr point;
         float weight;
     };
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     std::list<Pair> pairs;
 };
@@ -65,7 +65,7 @@ public:
         boost::shared_ptr<CLine> line;
         float factor;
     };
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     PointPtr base;
     std::list<Pair> pairs;
@@ -74,7 +74,7 @@ public:
 // A point plus the cross product of two segment directions.
 class PointPVV : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     PointPtr base;
     boost::shared_ptr<CLine> line1;

@@ -86,11 +86,14 @@ void Polyhedron::Update() {
 void Polyhedron::ComputePlane() {
     const planemath::Vec c = planemath::ToVec(centroid.GetPosition());
     for (const FacePtr& f : faces) {
-        f->ComputePlane();
+        const Point3D before = f->plane;
+        f->ComputeFacePlane();
+        f->ComputeEdgePlanes();
         // Outward: the centroid lies on the negative side (a plane through it
         // keeps the face's own orientation).
         if (planemath::Dot4(planemath::ToVec(f->plane), c) > 0.0) f->plane = -f->plane;
         f->facing = f->plane.x;
+        CountPlaneChange(before, f->plane);
     }
 }
 

@@ -1,6 +1,8 @@
 // Base behaviour of every shape.
 #include "shapes/Shape.h"
 
+#include "change/ChangeCounters.h"
+
 int nextShapeId = 1;
 
 Shape::Shape() : id(nextShapeId++) {}
@@ -17,7 +19,13 @@ int Shape::RotateAbout(CLine&, int) { return 1; }
 int Shape::Tick() { return 1; }
 void Shape::Refresh() {}
 void Shape::SetColour(int c) { colour = c; }
-void Shape::SetVisible(int v) { visible = v; }
+void Shape::SetVisible(int v) {
+    if (visible == v) return;
+    visible = v;
+    // Hidden faces and solids hide nothing, and hidden segments are not hidden:
+    // the hidden-line work depends on visibility.
+    CountChange(EveryChange);
+}
 void Shape::SetSelected(bool s) { selected = s; }
 void Shape::Idle() {}
 int Shape::AddChildrenToTree(int) { return 0; }

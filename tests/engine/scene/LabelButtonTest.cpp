@@ -16,7 +16,7 @@ using LabelButtonTest = SceneTest;
 // A point whose position is undefined.
 class NowherePoint : public Point {
 public:
-    Point3D GetPosition() override {
+    Point3D ComputePosition() override {
         const float nan = std::numeric_limits<float>::quiet_NaN();
         return Point3D(nan, nan, nan);
     }
