@@ -107,6 +107,7 @@ void Game::PrepareScene() {
     // results (planes, boxes, hidden parts) still hold.
     const std::uint64_t before = Changes().geometry;
     if (CachesEnabled() && preparedAt == before && !scene.ShapesMayTick()) return;
+    ++preparations;
     scene.UpdateShapes();
     scene.ComputePlanes();
     scene.ResetHiddenParts();

@@ -98,6 +98,8 @@ public:
     // The geometry count at which the passes before drawing last ran to a
     // settled result; 0 when they must run again.
     std::uint64_t preparedAt = 0;
+    // How many times those passes ran: the work frames did not save.
+    std::uint64_t preparations = 0;
     int helpLinesOn = 0;
     CCoordinatePtr axes;
     Container scene;
