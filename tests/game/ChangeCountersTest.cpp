@@ -70,7 +70,9 @@ TEST_F(ChangeCountersTest, EachCommandMovesTheCountsOfWhatItChanges) {
         {"nothing", [] {}, {false, false, false}},
         {"a frame", [&] { game.Go(); }, {false, false, false}},
         {"a still picture", [&] { game.DrawInto(surface, 10, 10, 2); }, {false, false, false}},
-        {"a mouse move, no button", [&] { game.OnMouseMove(5, 5, a, b, c); }, {false, false, false}},
+        {"a mouse move, no button",
+         [&] { game.OnMouseMove(5, 5, a, b, c); },
+         {false, false, false}},
         {"saving a snapshot",
          [&] {
              std::string bytes;

@@ -115,7 +115,7 @@ void Game::PrepareScene() {
     // A plane that moved counted a change, and points built on that face may
     // have moved with it: the next frame works everything out again, as a
     // fresh engine would, until the planes hold still.
-    preparedAt = Changes().geometry == before ? before : 0;
+    if (CachesEnabled()) preparedAt = Changes().geometry == before ? before : 0;
 }
 
 void Game::DrawHelpLines() {

@@ -217,9 +217,8 @@ int GameApi::SetCorDTShow(bool show) {
 
 int GameApi::GetNextNode(int& level, std::string& tag, std::string& name, int& selected, int next,
                          int rebuild) {
-    return Shielded(0, [&] {
-        return Scene().GetNextNode(level, tag, name, selected, next, rebuild);
-    });
+    return Shielded(0,
+                    [&] { return Scene().GetNextNode(level, tag, name, selected, next, rebuild); });
 }
 
 int GameApi::SetSelect(std::string tag, std::string name, int select, int index) {
@@ -271,8 +270,7 @@ int GameApi::SaveSnapshot(std::string& bytes) {
 }
 
 int GameApi::LoadSnapshot(const std::string& bytes, State& state) {
-    const int loaded =
-        Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
+    const int loaded = Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
     if (loaded) CountChange(EveryChange);
     return loaded;
 }

@@ -1,10 +1,9 @@
 // The 3-D cursor: how the five mouse handlers move it and where the help
 // lines that tie it to the axes go.
-#include "game/Game.h"
-
 #include <boost/pointer_cast.hpp>
 
 #include "change/ChangeCounters.h"
+#include "game/Game.h"
 #include "view/ViewState.h"
 
 bool Game::MapMouse(int X, int Y, float& a, float& b) const {

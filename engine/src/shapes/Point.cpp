@@ -20,10 +20,13 @@ std::uint64_t PositionEvaluations() { return evaluations.load(std::memory_order_
 
 Point3D Point::GetPosition() {
     const std::uint64_t now = Changes().geometry;
-    if (keptAt == now && CachesEnabled()) return keptPosition;
+    const bool keeping = CachesEnabled();
+    if (keptAt == now && keeping) return keptPosition;
     evaluations.fetch_add(1, std::memory_order_relaxed);
     const Point3D position = ComputePosition();
-    if (!keptPositionsFrozen) {
+    // Fresh work with caches off leaves the kept position as it was, so a
+    // stale one is still found when caches are on again.
+    if (keeping && !keptPositionsFrozen) {
         keptPosition = position;
         keptAt = now;
     }

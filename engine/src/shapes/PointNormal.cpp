@@ -27,9 +27,7 @@ void PointNormal::TakeRecord(Point3D world) {
 
 Point3D PointNormal::GetPosition() { return ComputePosition(); }
 
-Point3D PointNormal::ComputePosition() {
-    return coordinates ? *coordinates : SentinelPosition();
-}
+Point3D PointNormal::ComputePosition() { return coordinates ? *coordinates : SentinelPosition(); }
 
 void PointNormal::SetFromCoordinates(const Point3D* points, int count) {
     // Nothing to read: the point keeps its record rather than reading past the array.
