@@ -56,7 +56,9 @@ std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options) {
     auto frame = std::make_unique<CMainFrame>();
     frame->showMaximized();
-    if (!options.file.isEmpty()) frame->OpenDocumentFile(options.file);
+    // Recovered work comes first; the file asked for stays where it is on disk.
+    const bool restored = frame->StartRecovery();
+    if (!restored && !options.file.isEmpty()) frame->OpenDocumentFile(options.file);
     return frame;
 }
 

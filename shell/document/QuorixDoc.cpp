@@ -33,6 +33,17 @@ bool CQuorixDoc::OnSaveDocument(const QString& path) {
     return true;
 }
 
+bool CQuorixDoc::OnRestoreRecovered(const std::string& snapshot, const QString& path) {
+    StartEngineOnce();
+    State state{};
+    if (!GetGame().LoadSnapshot(snapshot, state)) return false;
+    SetPathName(path);
+    history.Clear(false);
+    SetModifiedFlag(true);
+    emit historyChanged();
+    return true;
+}
+
 int CQuorixDoc::LastSaveProblem() const { return GetGame().GetSaveProblem(); }
 
 bool CQuorixDoc::PerformStep(const std::function<void()>& command) {

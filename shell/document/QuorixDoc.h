@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "document/UndoHistory.h"
 
@@ -26,6 +27,10 @@ public:
     bool OnSaveDocument(const QString& path);
     // Why the last save failed: a SaveProblem of the engine's facade.
     int LastSaveProblem() const;
+    // Puts back work from a recovery copy (an undo snapshot): the document of
+    // `path` (or an unnamed one), modified, with no steps to undo. On failure
+    // nothing changes.
+    bool OnRestoreRecovered(const std::string& snapshot, const QString& path);
 
     // Runs a command that may change the figure as one step that "撤消" can
     // take back: every such command of the menus goes through here. A command

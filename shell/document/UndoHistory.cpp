@@ -3,9 +3,11 @@
 
 #include "GameApi.h"
 
-void UndoHistory::Clear() {
+void UndoHistory::Clear(bool saved) {
     Forget();
-    savedState = currentState = nextState++;
+    currentState = nextState++;
+    // No state ever takes the largest number.
+    savedState = saved ? currentState : UINT64_MAX;
 }
 
 void UndoHistory::Forget() {

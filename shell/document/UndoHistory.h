@@ -24,9 +24,9 @@ public:
                          std::size_t maximumBytes = DefaultMaximumBytes)
         : maximumSteps(maximumSteps), maximumBytes(maximumBytes) {}
 
-    // Forgets every step; the scene as it is now counts as saved. For a new
-    // or opened document.
-    void Clear();
+    // Forgets every step; the scene as it is now counts as saved (for a new
+    // or opened document), or as never saved (for recovered work).
+    void Clear(bool saved = true);
     // Runs `change`. When it changed the scene, the scene as it was before
     // becomes the step to undo, the steps to redo are dropped and the result
     // is true; a change that left the scene as it was is no step.

@@ -16,6 +16,7 @@ class CQuorixView;
 class PicturePrinter;
 class QTreeWidgetItem;
 class RecentFiles;
+class RecoveryCopy;
 
 // One item of the object tree and the engine node it shows. The index of a
 // record equals its node's position in the engine's enumeration.
@@ -65,6 +66,13 @@ public:
     // Puts the current picture on the clipboard as PNG and SVG.
     void CopyFigure();
 
+    // Crash recovery for the program's own window (tests' windows have none):
+    // this run's recovery copy starts, and copies left by runs that did not
+    // end normally are offered back, newest first. True when one was restored.
+    bool StartRecovery();
+    // This run's recovery copy; null before StartRecovery.
+    RecoveryCopy* Recovery() const { return recovery; }
+
     // "撤消" and "重做": the scene of the step before or after, with the tree
     // and the toggles following it. False when there was nothing to do.
     bool UndoStep();
@@ -106,6 +114,7 @@ private:
     CControlBar* controlBar = nullptr;
     QToolBar* toolBar = nullptr;
     RecentFiles* recentFiles = nullptr;
+    RecoveryCopy* recovery = nullptr;
     // The name the last typed point got; the next one is offered after it.
     QString lastTypedName;
     PicturePrinter* printer;

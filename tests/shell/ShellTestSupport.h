@@ -13,7 +13,8 @@ class CMainFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Settings go to a folder of this process's own and start empty.
+// Settings and program data (recovery copies) go to a folder of this
+// process's own, and start empty; programs it starts use that folder too.
 void IsolateSettings();
 // Waits until the view has presented a frame.
 bool WaitForFirstFrame(const CMainFrame& frame);
