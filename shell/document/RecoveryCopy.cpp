@@ -66,7 +66,9 @@ RecoveryCopy::RecoveryCopy(CQuorixDoc* document, QObject* parent)
                             .arg(QDateTime::currentMSecsSinceEpoch());
     copyPath = Folder() + QLatin1Char('/') + run + CopySuffix;
     lock = LockFor(copyPath);
-    lock->tryLock(0);
+    // Without its lock a copy would look left behind to every other program
+    // while this one still runs: such a run keeps no copy.
+    locked = lock->tryLock(0);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &RecoveryCopy::WriteIfChanged);
     connect(document, &CQuorixDoc::historyChanged, this, &RecoveryCopy::OnHistoryChanged);
@@ -94,7 +96,7 @@ void RecoveryCopy::WriteIfChanged() {
         Remove();
         return;
     }
-    if (!changed) return;
+    if (!changed || !locked) return;
     std::string snapshot;
     if (!GetGame().SaveSnapshot(snapshot)) return;
     // Written beside the copy and renamed over it: a crash while writing

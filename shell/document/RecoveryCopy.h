@@ -62,6 +62,7 @@ private:
     CQuorixDoc* document;
     QString copyPath;
     std::unique_ptr<QLockFile> lock;
+    bool locked = false;
     QTimer timer;
     QElapsedTimer sinceWrite;
     int intervalMs = DefaultIntervalMs;
