@@ -15,7 +15,6 @@
 // every hidden range is new each time.
 #include <benchmark/benchmark.h>
 
-#include "GuiBenchmarkMain.h"
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "GuiBenchmarkMain.h"
 #include "IRendox.h"
 
 namespace {
@@ -139,17 +139,17 @@ public:
         for (const Call& call : calls) {
             const int* v = call.v;
             switch (call.kind) {
-            case Kind::Clear:
-                break;
-            case Kind::Line:
-                target.DrawLine(v[0], v[1], v[2], v[3], v[4], v[5]);
-                break;
-            case Kind::Ellipse:
-                target.DrawEllipse(v[0], v[1], v[2], v[3], v[4]);
-                break;
-            case Kind::Text:
-                target.DrawText(v[0], v[1], call.text.c_str(), v[2]);
-                break;
+                case Kind::Clear:
+                    break;
+                case Kind::Line:
+                    target.DrawLine(v[0], v[1], v[2], v[3], v[4], v[5]);
+                    break;
+                case Kind::Ellipse:
+                    target.DrawEllipse(v[0], v[1], v[2], v[3], v[4]);
+                    break;
+                case Kind::Text:
+                    target.DrawText(v[0], v[1], call.text.c_str(), v[2]);
+                    break;
             }
         }
         target.EndFrame();
@@ -213,19 +213,33 @@ void Frame(benchmark::State& state) {
     IRendox& surface = StartEngine();
     const int segments = static_cast<int>(state.range(0));
     const int polyhedra = static_cast<int>(state.range(1));
-    const bool turning = state.range(2) != 0;
+    // 0 nothing changes, 1 the view turns, 2 the selection changes before
+    // each frame (the change itself is not timed: the frame is).
+    const int change = static_cast<int>(state.range(2));
+    const bool turning = change == 1;
     Builder().Reach(segments, polyhedra);
     GameApi& game = GetGame();
     TurnView(0);
+    game.Go();
 
     int step = 0;
-    const Clock::time_point start = Clock::now();
+    Clock::duration spent{};
     for (auto _ : state) {
         if (turning) TurnView(++step % 3600);
+        if (change == 2) {
+            state.PauseTiming();
+            if (++step % 2)
+                game.ClearSelected();
+            else
+                game.SetColor(0);
+            state.ResumeTiming();
+        }
+        const Clock::time_point start = Clock::now();
         game.Go();
+        spent += Clock::now() - start;
     }
     const double frameSeconds =
-        std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+        std::chrono::duration<double>(spent).count() / double(state.iterations());
 
     RecordingSurface recorder(surface);
     game.SetRendox(&recorder);
@@ -245,7 +259,7 @@ void Frame(benchmark::State& state) {
 // still and turning; 1,000 + 10, 10,000 + 100 and 100,000 + 100 show how the
 // cost grows.
 BENCHMARK(Frame)
-    ->ArgNames({"segments", "polyhedra", "turning"})
+    ->ArgNames({"segments", "polyhedra", "change"})
     ->Args({0, 10, 0})
     ->Args({0, 100, 0})
     ->Args({100, 0, 0})
@@ -256,10 +270,20 @@ BENCHMARK(Frame)
     ->Args({10000, 10, 0})
     ->Args({10000, 100, 0})
     ->Args({10000, 100, 1})
+    ->Args({10000, 100, 2})
     ->Args({100000, 100, 0})
     ->Args({100000, 100, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksWithGuiApplication(argc, argv); }
+// `FrameBench --write-document PATH` writes the document of 10,000 segments
+// and 100 solids that bench/idle-cpu.sh opens, and runs no benchmark.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-document") {
+        GetGame().Init();
+        Builder().Reach(10000, 100);
+        return GetGame().SaveFile(argv[2], 0) ? 0 : 1;
+    }
+    return RunBenchmarksWithGuiApplication(argc, argv);
+}

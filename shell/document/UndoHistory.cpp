@@ -3,6 +3,35 @@
 
 #include "GameApi.h"
 
+namespace {
+
+unsigned long long DocumentCount() {
+    unsigned long long geometry = 0, appearance = 0, document = 0;
+    GetGame().GetChangeCounts(geometry, appearance, document);
+    return document;
+}
+
+}  // namespace
+
+bool UndoHistory::SnapshotOfNow(std::string& bytes) {
+    if (keptCount != 0 && keptCount == DocumentCount()) {
+        bytes = kept;
+        return true;
+    }
+    ++snapshotsTaken;
+    if (!GetGame().SaveSnapshot(bytes)) {
+        keptCount = 0;
+        return false;
+    }
+    Keep(bytes);
+    return true;
+}
+
+void UndoHistory::Keep(const std::string& bytes) {
+    kept = bytes;
+    keptCount = DocumentCount();
+}
+
 void UndoHistory::Clear(bool saved) {
     Forget();
     currentState = nextState++;
@@ -16,6 +45,8 @@ void UndoHistory::Forget() {
     heldBytes = 0;
     open = false;
     before.clear();
+    kept.clear();
+    keptCount = 0;
 }
 
 bool UndoHistory::Perform(const std::function<void()>& change) {
@@ -26,14 +57,22 @@ bool UndoHistory::Perform(const std::function<void()>& change) {
 
 void UndoHistory::Begin() {
     open = true;
-    recorded = GetGame().SaveSnapshot(before) != 0;
+    countBefore = DocumentCount();
+    recorded = SnapshotOfNow(before);
 }
 
 bool UndoHistory::End() {
     if (!open) return false;
     open = false;
+    // Nothing a document holds has changed: no step, no snapshot.
+    if (DocumentCount() == countBefore) {
+        before.clear();
+        return false;
+    }
     std::string after;
-    if (recorded && GetGame().SaveSnapshot(after) && after == before) {
+    const bool taken = SnapshotOfNow(after);
+    // Counted, but the same scene (a colour given again): no step either.
+    if (recorded && taken && after == before) {
         before.clear();
         return false;
     }
@@ -63,13 +102,14 @@ bool UndoHistory::Travel(std::deque<Step>& from, std::deque<Step>& to, State& st
     // A change under way when the scene is put back is no step any more.
     open = false;
     before.clear();
-    GameApi& game = GetGame();
     // The scene as it is now, running animations and later clicks included,
     // is what the opposite direction returns to.
     Step left{std::string(), currentState};
-    if (!game.SaveSnapshot(left.scene)) return false;
+    if (!SnapshotOfNow(left.scene)) return false;
     State restored{};
-    if (!game.LoadSnapshot(from.back().scene, restored)) return false;
+    if (!GetGame().LoadSnapshot(from.back().scene, restored)) return false;
+    // The scene put back is the snapshot itself until something changes it.
+    Keep(from.back().scene);
     state = restored;
     currentState = from.back().state;
     heldBytes += left.scene.size();

@@ -1,6 +1,12 @@
 // The steps a user can take back and forward: each is a snapshot of the
 // whole scene (the engine's SaveSnapshot) taken just before a command that
 // changed the figure, or just before an undo or redo left that state.
+//
+// The engine's document count tells when the scene changed: a command that
+// left it where it was is no step and takes no snapshot, and the snapshot
+// taken after the last step (or put back by the last undo or redo) stands for
+// the scene for as long as the count has not moved since, so a command costs
+// one snapshot and an undo or redo one restore.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +58,8 @@ public:
     bool AtSavedState() const { return currentState == savedState; }
     // Bytes held by the snapshots of both directions.
     std::size_t Bytes() const { return heldBytes; }
+    // How many snapshots the history has asked the engine for so far.
+    std::size_t SnapshotsTaken() const { return snapshotsTaken; }
 
 private:
     struct Step {
@@ -66,6 +74,12 @@ private:
     // Drops the oldest steps beyond the bounds, undo steps before redo steps.
     void Trim();
     void Forget();
+    // The scene as it is now, from the kept snapshot when the document count
+    // says it still holds, else taken anew (and kept). False when it could
+    // not be taken.
+    bool SnapshotOfNow(std::string& bytes);
+    // `bytes` stand for the scene as it is now.
+    void Keep(const std::string& bytes);
 
     const std::size_t maximumSteps;
     const std::size_t maximumBytes;
@@ -75,8 +89,14 @@ private:
     std::uint64_t currentState = 0;
     std::uint64_t savedState = 0;
     std::uint64_t nextState = 1;
-    // The change under way: the scene before it, if its snapshot was taken.
+    // The change under way: the scene before it, if its snapshot was taken,
+    // and the document count when it began.
     bool open = false;
     bool recorded = false;
     std::string before;
+    unsigned long long countBefore = 0;
+    // The latest snapshot and the document count it holds; 0 for none.
+    std::string kept;
+    unsigned long long keptCount = 0;
+    std::size_t snapshotsTaken = 0;
 };

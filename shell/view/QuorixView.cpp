@@ -1,12 +1,13 @@
 // The geometry view: frames, the drawing surface and mouse forwarding.
 #include "view/QuorixView.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
-#include "app/EngineStart.h"
 #include "GameApi.h"
+#include "app/EngineStart.h"
 #include "view/SurfaceLoader.h"
 
 CQuorixView::CQuorixView(const QString& surfaceLibrary, QWidget* parent)
@@ -19,7 +20,53 @@ CQuorixView::CQuorixView(const QString& surfaceLibrary, QWidget* parent)
     // The drawing surface paints the picture; the view only fills what it has not covered.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer.setInterval(FramePeriodMs);
-    connect(&frameTimer, &QTimer::timeout, this, &CQuorixView::RunFrame);
+    connect(&frameTimer, &QTimer::timeout, this, &CQuorixView::OnFrameTick);
+    qApp->installEventFilter(this);
+}
+
+bool CQuorixView::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Drop:
+            WakeFrames();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void CQuorixView::WakeFrames() {
+    if (framesStarted && !surfaceMissing && !frameTimer.isActive()) frameTimer.start();
+}
+
+bool CQuorixView::FrameWanted() const {
+    if (frameOwed || turn.button != Qt::NoButton) return true;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return true;
+    GameApi& game = GetGame();
+    unsigned long long geometry = 0, appearance = 0, document = 0;
+    game.GetChangeCounts(geometry, appearance, document);
+    return geometry != drawnGeometry || appearance != drawnAppearance || game.AnimationRunning();
+}
+
+void CQuorixView::OnFrameTick() {
+    // Nothing moves: no frame, and no tick until the next input or command.
+    // The window repaints itself from the kept picture meanwhile.
+    if (FrameWanted())
+        RunFrame();
+    else
+        frameTimer.stop();
+}
+
+void CQuorixView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    frameOwed = true;
+    WakeFrames();
 }
 
 CQuorixView::~CQuorixView() {
@@ -54,6 +101,11 @@ void CQuorixView::RunFrame() {
     game.SetRendox(surface);
     game.Origin(area.width() / 2, area.height() / 2);
     game.Go();
+    frameOwed = false;
+    // Counted after the frame: a frame that moved something itself (an
+    // animation step, a plane settling) is followed by another.
+    unsigned long long document = 0;
+    game.GetChangeCounts(drawnGeometry, drawnAppearance, document);
     emit framePresented();
 }
 
@@ -78,11 +130,13 @@ void CQuorixView::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), Qt::AlignCenter, tr("没有绘图库，无法显示图形。"));
         return;
     }
-    // The first paint starts the frames; they run for as long as the view
-    // lives. The first frame is drawn right here, at the view's final size,
-    // so that the first paint already shows a picture.
-    const bool firstPaint = !frameTimer.isActive();
+    // The first paint starts the frames. The first frame is drawn right
+    // here, at the view's final size, so that the first paint already shows
+    // a picture. Later paints show the kept picture, which the surface paints
+    // itself: they run no frame.
+    const bool firstPaint = !framesStarted;
     if (firstPaint) {
+        framesStarted = true;
         frameTimer.start();
         RunFrame();
     }

@@ -1,6 +1,6 @@
-// The geometry view: a widget that drives one engine frame per timer tick,
-// forwards the mouse to the engine's 3-D cursor and runs the scene commands
-// of the menus, each as one call of the engine's facade.
+// The geometry view: a widget that drives engine frames from a timer while
+// something changes, forwards the mouse to the engine's 3-D cursor and runs
+// the scene commands of the menus, each as one call of the engine's facade.
 #pragma once
 
 #include <QImage>
@@ -52,6 +52,11 @@ public:
 
     // One frame now, as a timer tick would run it.
     void RunFrame();
+    // Something may change (input, a command, a read): the frame timer runs
+    // again until a tick finds nothing to draw.
+    void WakeFrames();
+    // Whether the frame timer runs.
+    bool FramesRunning() const { return frameTimer.isActive(); }
     // The last presented frame; null when there is none.
     QImage CurrentPicture() const;
     // Whether the surface library could not be loaded.
@@ -75,6 +80,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Input anywhere in the program wakes the frames.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ViewCommand;
@@ -97,6 +105,16 @@ private:
     const QString surfaceLibrary;
     CQuorixDoc* document = nullptr;
     QTimer frameTimer;
+    // A tick draws a frame when one is wanted, else stops the timer.
+    void OnFrameTick();
+    bool FrameWanted() const;
+    // The first paint has started the frames.
+    bool framesStarted = false;
+    // The window was resized: its picture must be drawn anew.
+    bool frameOwed = false;
+    // The engine's geometry and appearance counts when the last frame ended.
+    unsigned long long drawnGeometry = 0;
+    unsigned long long drawnAppearance = 0;
     IRendox* surface = nullptr;
     bool surfaceMissing = false;
     // The rectangle the surface was last made for; it is remade only when this changes.

@@ -159,6 +159,9 @@ void CMainFrame::ConnectCommands() {
         const int id = it.key();
         QAction* action = it.value();
         if (id == FileRecent1) continue;  // the recent-file list drives its own entries
+        // A command may change the figure however it was chosen (an assistive
+        // tool triggers actions without any input event): frames wake first.
+        connect(action, &QAction::triggered, view, &CQuorixView::WakeFrames);
         if (frameHandlers.contains(id))
             connect(action, &QAction::triggered, this, frameHandlers.value(id));
         else if (CQuorixView::HandlesCommand(id))
@@ -193,6 +196,8 @@ void CMainFrame::ConnectViewAndDocument() {
     connect(document, &CQuorixDoc::titleChanged, this, &CMainFrame::UpdateTitle);
     connect(document, &CQuorixDoc::modifiedChanged, this, &CMainFrame::UpdateTitle);
     connect(document, &CQuorixDoc::historyChanged, this, &CMainFrame::UpdateUndoActions);
+    // Reads, new scenes, undo and redo change the figure.
+    connect(document, &CQuorixDoc::historyChanged, view, &CQuorixView::WakeFrames);
 }
 
 void CMainFrame::UpdateTitle() {

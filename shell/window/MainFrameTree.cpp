@@ -9,6 +9,7 @@
 #include "window/MainFrame.h"
 #include "panel/MeasurePage.h"
 #include "panel/MyTree.h"
+#include "view/QuorixView.h"
 
 void CMainFrame::FillTree() {
     tree->clear();
@@ -62,5 +63,7 @@ void CMainFrame::OnTreeClickDeferred() {
         GetGame().SetSelect(record->tag, record->name, selected,
                             static_cast<int>(record - nodeTable.begin()));
     }
+    // Also reached without input (an assistive tool ticking the box).
+    view->WakeFrames();
     RefreshChecks();
 }

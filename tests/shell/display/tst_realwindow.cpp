@@ -3,7 +3,6 @@
 // a reference picture. On a mismatch the screen's picture is written as
 // NAME.out.png and the differing pixels as NAME.diff.png beside the reference.
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -76,9 +75,9 @@ private slots:
         QTest::mouseClick(view, Qt::LeftButton, {}, second);
         frame.Action(CommandId::ConstructSegment)->trigger();
 
-        // A few frames, so that the screen shows the finished scene.
-        QSignalSpy frames(view, &CQuorixView::framePresented);
-        QVERIFY(QTest::qWaitFor([&] { return frames.count() >= 3; }, 5000));
+        // Frames until the picture holds still, so that the screen shows the
+        // finished scene.
+        QVERIFY(QTest::qWaitFor([&] { return !view->FramesRunning(); }, 5000));
         QTest::qWait(50);
         const QPoint topLeft = view->mapTo(&frame, QPoint(0, 0));
         const QImage onScreen = frame.screen()
