@@ -7,7 +7,7 @@
 #
 #   bench/idle-cpu.sh BUILD_DIR [SECONDS]
 set -euo pipefail
-build=${1:?usage: bench/idle-cpu.sh BUILD_DIR [SECONDS]}
+build=$(realpath "${1:?usage: bench/idle-cpu.sh BUILD_DIR [SECONDS]}")
 seconds=${2:-60}
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -24,7 +24,7 @@ report() {  # label ticks-before ticks-after seconds
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    "$0" "$1" & echo $! > "$2/pid"; wait' "$build/shell/quorix" "$work/large.qrx" "$work" &
+    "$0" "$1" & echo $! > "$2/pid"; wait' "$build/quorix" "$work/large.qrx" "$work" &
 for _ in $(seq 100); do [ -s "$work/pid" ] && break; sleep 0.1; done
 pid=$(cat "$work/pid")
 sleep 15  # start-up and the first frames
@@ -35,6 +35,7 @@ report "untouched" "$before" "$(cpu_ticks "$pid")" "$seconds"
 
 if command -v xdotool > /dev/null; then
     display=$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^DISPLAY=//p')
+    export XAUTHORITY=$(tr '\0' '\n' < "/proc/$pid/environ" | sed -n 's/^XAUTHORITY=//p')
     before=$(cpu_ticks "$pid")
     end=$((SECONDS + seconds))
     x=400
