@@ -56,6 +56,11 @@ enum SaveProblem {
     SaveProblemDamaged = 3,
 };
 
+// The largest world coordinate a free point may have: far inside the position
+// of points without an answer (100000), and small enough that every view
+// keeps every position finite.
+constexpr float MaximumCoordinate = 10000.0f;
+
 class GAME_API GameApi {
 public:
     GameApi& operator=(const GameApi& other);
@@ -123,9 +128,11 @@ public:
     // Points by coordinates (world).
 
     // A new free point, labelled `name` unless it is empty; it enters the
-    // scene selected.
+    // scene selected. A coordinate that is not finite or lies beyond
+    // MaximumCoordinate makes no point.
     void CreatePN(float x, float y, float z, const char* name);
-    // Relabels the current point and, if it is a free point, moves it.
+    // Relabels the current point and, if it is a free point, moves it; such
+    // coordinates change nothing.
     void ReSetP(float x, float y, float z, const char* name);
     // The current point's world position and label text (empty without a
     // label). Returns 2 for a free point, whose position ReSetP can change,
@@ -200,8 +207,9 @@ public:
     // 1 and fills `state` as LoadFile does; bytes that are not a snapshot
     // give 0 and change nothing.
     int LoadSnapshot(const std::string& bytes, State& state);
-    // An empty scene as Init leaves it: only the axes, the first view, no
-    // selection, no buttons. Runs Init first if it has not run. Returns 1.
+    // An empty scene as Init leaves it: only the axes, the first view and
+    // scale, no selection, no buttons, an empty tree list. Runs Init first if
+    // it has not run. Returns 1, or 0 when it failed.
     int NewScene();
 
     // Changes.

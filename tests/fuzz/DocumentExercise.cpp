@@ -1,6 +1,8 @@
 // Reading a document and using the scene it gives.
 #include "DocumentExercise.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,9 +49,11 @@ bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
     game.Init();
     game.SetRendox(&surface);
 
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(bytes);
     State state{};
-    if (!LoadScene(in, TheGame(), state)) return false;
+    // A document, or a snapshot as undo keeps it.
+    if (!LoadScene(in, TheGame(), state) && !LoadSnapshot(bytes, TheGame(), state)) return false;
 
     game.Origin(MemorySurface::Width / 2, MemorySurface::Height / 2);
     game.Go();
@@ -64,5 +68,12 @@ bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
     }
     std::ostringstream out;
     SaveScene(out, TheGame());
+    // What a read accepted and the program then used saves, and what it
+    // saves reads back.
+    std::string snapshot;
+    if (!SaveSnapshot(snapshot, TheGame()) || !LoadSnapshot(snapshot, TheGame(), state)) {
+        std::fputs("a scene that was read does not save and read back\n", stderr);
+        std::abort();
+    }
     return true;
 }

@@ -1,5 +1,7 @@
-// One document, read and then put through what the program does with a scene:
-// two frames drawn into memory, a click, a walk of the object tree and a save.
+// One document or snapshot, read and then put through what the program does
+// with a scene: two frames drawn into memory, a click, a walk of the object
+// tree, a save, and a snapshot that must read back (the program aborts when
+// it does not, so the fuzzer reports it).
 // The fuzzer feeds it arbitrary bytes; the tests feed it the fuzzer's seeds
 // and every input that once broke it.
 #pragma once

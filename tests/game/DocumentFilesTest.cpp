@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "DocumentTestSupport.h"
+#include "scene/DependencyDepth.h"
 
 namespace {
 
@@ -43,43 +44,25 @@ protected:
 
     // Points, each on a segment from the one before, in a scene that lists
     // only the last: the document writes every earlier one inside the one
-    // after it.
+    // after it. Made directly: commands stop at the deepest scene allowed.
     static std::string ChainDocument(int length) {
-        GameApi& g = GetGame();
-        g.CreatePN(0, 0, 0, "");
-        g.CreatePN(1, 1, 1, "");
+        GetGame().CreatePN(0, 0, 0, "");
+        GetGame().CreatePN(1, 1, 1, "");
         Container& s = Scene();
         const PointPtr fixed = s.points.back();
         PointPtr previous = s.points.front();
         for (int i = 0; i < length; ++i) {
-            g.ClearSelected();
-            s.selectedPoints = {previous, fixed};
-            g.ConstructLine();
-            g.ConstructPoint(2);
-            previous = s.points.back();
+            CLinePtr line(new CLine);
+            line->SetEnds(previous, fixed);
+            boost::shared_ptr<PointOL> next(new PointOL);
+            next->line = line;
+            previous = next;
         }
-        g.ClearSelected();
+        GetGame().ClearSelected();
         s.points = {previous};
         s.lines.clear();
         s.allShapes = {previous};
         return SavedScene();
-    }
-
-    // Points, each the centroid of the one before taken twice: working out
-    // the last one works out the first 2^depth times.
-    static std::string ManyPathsDocument(int depth) {
-        GameApi& g = GetGame();
-        g.CreatePN(1, 1, 1, "");
-        Container& s = Scene();
-        for (int i = 0; i < depth; ++i) {
-            const PointPtr previous = s.points.back();
-            g.ClearSelected();
-            s.selectedPoints = {previous, previous};
-            g.ConstructPoint(5);
-        }
-        const std::string text = SavedScene();
-        g.NewScene();
-        return text;
     }
 
     fs::path folder;
@@ -133,7 +116,6 @@ TEST_F(DocumentFilesTest, AReadFillsStateWithTheViewTruncated) {
 }
 
 TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
-    const std::string manyPaths = ManyPathsDocument(30);
     BuildScene();
     const std::string valid = SavedScene();
     const std::string registryCount = " 0 0 " + std::to_string(CoordinateRegistry().size()) + " ";
@@ -165,8 +147,7 @@ TEST_F(DocumentFilesTest, FilesThatCannotBeReadChangeNothing) {
         {"absurd count", Replaced(valid, registryCount, " 0 0 2000000000 ")},
         {"absurd label length", Replaced(valid, " 9 LABELTEXT", " 2000000000 LABELTEXT")},
         {"an object computed from itself", selfDependent},
-        {"nested deeper than any scene", ChainDocument(520)},
-        {"an object computed along a billion paths", manyPaths},
+        {"deeper than any scene", ChainDocument(MaximumDepth / 2 + 1)},
     };
     // The chain goes again; what stays is the scene before.
     ASSERT_TRUE(LoadSceneText(before));

@@ -77,6 +77,8 @@ private:
 class SceneOArchive : public Version3OArchive<SceneOArchive> {
 public:
     using Version3OArchive::Version3OArchive;
+    // How deeply objects are being written inside one another right now.
+    int nesting = 0;
 };
 
 // One reference on each reference count of the oldest layout that a read made,

@@ -1,9 +1,9 @@
-// Checking a scene that a read produced.
+// Checking a scene that is read or about to be saved.
 #include "document/SceneCheck.h"
 
 #include <cmath>
-#include <unordered_map>
 
+#include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
 
 namespace {
@@ -69,66 +69,21 @@ bool OwnMembersSound(Shape& shape) {
     return true;
 }
 
-// How many positions working out one object's position may take at most. A
-// point computed from the same parent along several paths works that parent
-// out once per path, so a short chain of such points can take longer than
-// anyone waits; real figures stay far below this.
-constexpr double MaximumEvaluations = 1e6;
-
-// Whether the parts form no cycle and no object takes more than
-// MaximumEvaluations to work out. Depth-first over the parts, without
-// recursion: a file can chain objects as deeply as it likes.
-bool DependenciesSound(const std::vector<ShapePtr>& shapes) {
-    constexpr double Open = -1.0;  // being visited: met again, it is a cycle
-    std::unordered_map<Shape*, double> evaluations;
-    struct Frame {
-        Shape* shape;
-        std::vector<Shape*> parts;
-        size_t next;
-    };
-    const auto frameFor = [](Shape* shape) {
-        Frame frame{shape, {}, 0};
-        ForEachPart(*shape, [&](const ShapePtr& part) { frame.parts.push_back(part.get()); });
-        return frame;
-    };
-    for (const ShapePtr& start : shapes) {
-        if (evaluations.count(start.get())) continue;
-        std::vector<Frame> stack{frameFor(start.get())};
-        evaluations[start.get()] = Open;
-        while (!stack.empty()) {
-            Frame& top = stack.back();
-            if (top.next == top.parts.size()) {
-                double total = 1.0;
-                for (Shape* part : top.parts) total += evaluations[part];
-                if (total > MaximumEvaluations) return false;
-                evaluations[top.shape] = total;
-                stack.pop_back();
-                continue;
-            }
-            Shape* part = top.parts[top.next++];
-            const auto found = evaluations.find(part);
-            if (found != evaluations.end()) {
-                if (found->second == Open) return false;
-                continue;
-            }
-            evaluations[part] = Open;
-            stack.push_back(frameFor(part));
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
-bool IsSoundScene(const Container& scene, const LoadContext& context) {
-    if (!IsFinite(context.view) || !ListsComplete(scene)) return false;
-    for (const CoordinateRecord& record : context.registry)
+bool IsSoundScene(const Container& scene, const CCoordinatePtr& axes, const ViewState& view,
+                  const std::list<CoordinateRecord>& registry) {
+    // The engine draws the axes it holds and the scene lists; after a read
+    // they must be one object, or the engine would draw axes nobody checked.
+    if (axes != scene.coordinateFrame) return false;
+    if (!IsFinite(view) || !ListsComplete(scene)) return false;
+    for (const CoordinateRecord& record : registry)
         if (record && !IsFinite(*record)) return false;
-    const std::vector<ShapePtr> shapes = ReachableShapes(scene);
-    for (const ShapePtr& shape : shapes) {
-        bool partsThere = true;
-        ForEachPart(*shape, [&](const ShapePtr& part) { partsThere = partsThere && part; });
-        if (!partsThere || !OwnMembersSound(*shape)) return false;
+    for (const ShapePtr& shape : ReachableShapes(scene)) {
+        if (!OwnMembersSound(*shape)) return false;
+        // Every part there, no object its own part, none deeper than the limit.
+        const int depth = DependencyDepth(*shape);
+        if (depth == 0 || depth > MaximumDepth) return false;
     }
-    return DependenciesSound(shapes);
+    return true;
 }

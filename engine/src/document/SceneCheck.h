@@ -1,13 +1,19 @@
-// The checks a scene read from a document must pass before the engine takes
-// it: the archive only guarantees that objects have the right kinds, not that
-// they hold what the engine relies on.
+// The checks a scene must pass to be read from a document: the archive only
+// guarantees that objects have the right kinds, not that they hold what the
+// engine relies on.
 #pragma once
 
-#include "document/SceneArchives.h"
-#include "scene/Container.h"
+#include <list>
 
-// True when every list entry and every part an object is computed from is
-// there, every animator has what it moves, no object is computed from itself
-// (which would recurse without end) or along so many paths that working it out
-// would take ages, and the view and every stored number are finite.
-bool IsSoundScene(const Container& scene, const LoadContext& context);
+#include "scene/Container.h"
+#include "view/CoordinateRegistry.h"
+#include "view/ViewState.h"
+
+// True when `axes` is the scene's own axes object, every list entry and every
+// part an object is computed from is there, every animator has what it moves,
+// no object is computed from itself (which would recurse without end) or lies
+// deeper than MaximumDepth, and the view, the registry's records and every
+// stored number are finite. Reads run it on what they read, saves on the
+// engine's scene before they write, so a save never writes what no read takes.
+bool IsSoundScene(const Container& scene, const CCoordinatePtr& axes, const ViewState& view,
+                  const std::list<CoordinateRecord>& registry);

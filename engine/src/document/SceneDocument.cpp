@@ -11,12 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "document/DeepStack.h"
 #include "document/DocumentFileWriter.h"
 #include "document/DocumentStart.h"
 #include "document/SceneCheck.h"
 #include "document/SceneSerialization.h"
 #include "game/Game.h"
 #include "scene/SceneLinks.h"
+#include "scene/TreeList.h"
 
 namespace {
 
@@ -84,6 +86,10 @@ void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& co
     buttonLeft = context.buttonLeft;
     nextButtonTop = context.nextButtonTop;
     View() = context.view;
+    // The help lines are no part of a document; their records join the registry read.
+    game.RegisterHelpLines();
+    // Positions in the tree list named objects of the dropped scene.
+    ClearTreeList();
     game.GetView(state);
 }
 
@@ -92,14 +98,17 @@ void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& co
 // before it goes, so objects holding each other are freed with it.
 bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadContext& context) {
     SceneIArchive archive(in, context);
-    try {
+    const bool read = RunOnDeepStack([&] {
         archive >> loaded >> axes;
-        // The engine keeps its own drawing context; the one read goes with the archive.
-        loaded.drawContext = nullptr;
-        if (!in.fail() && IsSoundScene(loaded, context)) return true;
+        return true;
+    });
+    // The engine keeps its own drawing context; the one read goes with the archive.
+    loaded.drawContext = nullptr;
+    try {
+        if (read && !in.fail() && IsSoundScene(loaded, axes, context.view, context.registry))
+            return true;
     } catch (...) {
     }
-    loaded.drawContext = nullptr;
     for (Shape* shape : context.readShapes) ReleaseLinks(*shape);
     ReleaseScene(loaded);
     axes.reset();
@@ -149,15 +158,22 @@ void RestoreCurrentPoint(Container& scene, long position) {
     scene.currentPoint = *std::next(scene.points.begin(), position);
 }
 
+// Whether a read would take the engine's scene as it is now.
+bool WouldRead(const Game& game) {
+    return IsSoundScene(game.scene, game.axes, View(), CoordinateRegistry());
+}
+
 }  // namespace
 
 bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
     try {
-        {
+        const bool written = RunOnDeepStack([&] {
             SceneOArchive archive(out, digits == FloatDigits::Exact ? SceneOArchive::ExactDigits
                                                                     : SceneOArchive::DocumentDigits);
             archive << game.scene << game.axes;
-        }
+            return true;
+        });
+        if (!written) return false;
         out.flush();
         return out.good();
     } catch (...) {
@@ -177,7 +193,7 @@ bool LoadScene(std::istream& in, Game& game, State& state) {
 bool SaveSnapshot(std::string& bytes, const Game& game) {
     try {
         std::ostringstream out;
-        if (!SaveScene(out, game, FloatDigits::Exact)) return false;
+        if (!WouldRead(game) || !SaveScene(out, game, FloatDigits::Exact)) return false;
         out << SnapshotSeparator << CurrentPointPosition(game.scene);
         bytes = out.str();
         return true;
@@ -206,7 +222,7 @@ bool LoadSnapshot(const std::string& bytes, Game& game, State& state) {
 SaveProblem SaveSceneFile(const char* path, const Game& game) {
     if (!path || !*path) return SaveProblemNotWritten;
     std::ostringstream text;
-    if (!SaveScene(text, game)) return SaveProblemNotWritten;
+    if (!WouldRead(game) || !SaveScene(text, game)) return SaveProblemNotWritten;
     return WriteDocumentFile(path, text.str());
 }
 

@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+#include "document/DeepStack.h"
+
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/split_free.hpp>
@@ -51,27 +53,36 @@ BOOST_SERIALIZATION_SPLIT_FREE(Label)
 
 namespace document_detail {
 
-// Objects read inside one another nest the reader's calls as deeply; a file
-// nesting deeper than any scene the program builds would exhaust the stack.
-constexpr int MaximumNesting = 1000;
-
-// Counts the nesting while reading; writing needs no count.
+// Objects written or read inside one another nest the archive's calls as
+// deeply. The program's writer and reader count the nesting the same way and
+// give up beyond MaximumNesting (DeepStack.h), so the stack they run on always
+// holds it and the reader takes everything the writer wrote. Other archives
+// (a test's writer of older forms) do not count.
 template <class Archive>
 struct Nesting {
     explicit Nesting(Archive&) {}
 };
 
-template <>
-struct Nesting<SceneIArchive> {
-    explicit Nesting(SceneIArchive& ar) : depth(ar.context().nesting) {
+struct CountedNesting {
+    explicit CountedNesting(int& depth) : depth(depth) {
         if (++depth > MaximumNesting)
             throw boost::archive::archive_exception(
-                boost::archive::archive_exception::input_stream_error);
+                boost::archive::archive_exception::other_exception);
     }
-    ~Nesting() { --depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
+    ~CountedNesting() { --depth; }
+    CountedNesting(const CountedNesting&) = delete;
+    CountedNesting& operator=(const CountedNesting&) = delete;
     int& depth;
+};
+
+template <>
+struct Nesting<SceneIArchive> : CountedNesting {
+    explicit Nesting(SceneIArchive& ar) : CountedNesting(ar.context().nesting) {}
+};
+
+template <>
+struct Nesting<SceneOArchive> : CountedNesting {
+    explicit Nesting(SceneOArchive& ar) : CountedNesting(ar.nesting) {}
 };
 
 // Makes an object that a read met for the first time and notes it with its
@@ -278,6 +289,7 @@ void serialize(Archive& ar, CCoordinate& axes, const unsigned int) {
 // Label text is held as UTF-8 and stored in the document's code page.
 template <class Archive>
 void save(Archive& ar, const Label& label, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
     ar << base_object<Shape>(label) << label.anchor;
     const std::string bytes = LabelTextForDocument(label.text);
     ar << bytes;

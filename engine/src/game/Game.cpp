@@ -1,6 +1,7 @@
 // The engine object: start-up, the frame, the message loop and the view.
 #include "game/Game.h"
 
+#include <boost/pointer_cast.hpp>
 #include <climits>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "math/AngleTables.h"
 #include "scene/ButtonLayout.h"
 #include "scene/SceneLinks.h"
+#include "scene/TreeList.h"
 #include "view/CoordinateRegistry.h"
 #include "view/ViewState.h"
 #include "view/WorldPositions.h"
@@ -71,13 +73,25 @@ void Game::ResetHelpLines() {
 
 int Game::NewScene() {
     if (!initialised) return Init();
+    ClearTreeList();
     ReleaseScene(scene);
     CoordinateRegistry().clear();
     ResetButtonLayout();
+    // The scale a process starts with; the window sets its own origin.
+    const ViewState first;
+    View().unitX = first.unitX;
+    View().unitY = first.unitY;
     SetView(FirstAzimuth, FirstElevation, 0);
     MakeAxes();
     ResetHelpLines();
     return 1;
+}
+
+void Game::RegisterHelpLines() {
+    for (CLine& line : helpLines)
+        for (const PointPtr& end : {line.a, line.b})
+            if (auto free = boost::dynamic_pointer_cast<PointNormal>(end))
+                if (free->coordinates) RegisterPointCoordinate(free->coordinates);
 }
 
 int Game::Frame() {

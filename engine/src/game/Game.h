@@ -28,9 +28,12 @@ public:
     // first call in the process acts, whichever engine object makes it. Returns 1.
     int Init();
     // Drops the scene and starts an empty one as Init leaves it: new axes, the
-    // first view angles, no buttons, an empty coordinate registry. Runs Init
-    // first when it has not run. Returns 1.
+    // first view and scale, no buttons, an empty coordinate registry, an empty
+    // tree list. Runs Init first when it has not run. Returns 1.
     int NewScene();
+    // Registers the help lines' records in the coordinate registry, for a
+    // registry that a document replaced.
+    void RegisterHelpLines();
     // One update and draw cycle onto the attached surface; nothing at all
     // happens without one. Returns 1.
     int Frame();

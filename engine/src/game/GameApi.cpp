@@ -276,7 +276,7 @@ int GameApi::LoadSnapshot(const std::string& bytes, State& state) {
 }
 
 int GameApi::NewScene() {
-    return Counted(EveryChange, 1, [] { return TheGame().NewScene(); });
+    return Counted(EveryChange, 0, [] { return TheGame().NewScene(); });
 }
 
 void GameApi::GetChangeCounts(unsigned long long& geometry, unsigned long long& appearance,

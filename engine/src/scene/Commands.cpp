@@ -33,6 +33,16 @@ void Recolour(const List& list, int colour) {
     for (const auto& shape : list) shape->SetColour(colour);
 }
 
+// Runs `drop`, which takes buttons out of the scene, and undoes the links of
+// whatever only those buttons held (a deleted point and its label hold each
+// other), so that it is freed with them.
+template <class Drop>
+void DropButtons(Container& scene, Drop&& drop) {
+    const std::vector<ShapePtr> before = ReachableShapes(scene);
+    drop();
+    ReleaseUnreachable(before, scene);
+}
+
 // Places a button in the next slot of the automatic column.
 void PlaceInColumn(Button& button) { button.Place(-1, -1, -1, -1); }
 
@@ -98,10 +108,12 @@ void Container::Move(int code) {
             break;
         }
         case 2:
-            if (!motionButtons.empty()) motionButtons.pop_back();
+            DropButtons(*this, [this] {
+                if (!motionButtons.empty()) motionButtons.pop_back();
+            });
             break;
         case 3:
-            motionButtons.clear();
+            DropButtons(*this, [this] { motionButtons.clear(); });
             break;
         default:
             break;
@@ -127,10 +139,12 @@ void Container::Rotator(int code) {
             break;
         }
         case 2:
-            if (!rotationButtons.empty()) rotationButtons.pop_back();
+            DropButtons(*this, [this] {
+                if (!rotationButtons.empty()) rotationButtons.pop_back();
+            });
             break;
         case 3:
-            rotationButtons.clear();
+            DropButtons(*this, [this] { rotationButtons.clear(); });
             break;
         default:
             break;
@@ -150,11 +164,11 @@ void Container::Hide(int code) {
         case 2:
             if (hideButtons.empty()) return;
             ShowShapes(hideButtons.back(), 1);
-            hideButtons.pop_back();
+            DropButtons(*this, [this] { hideButtons.pop_back(); });
             break;
         case 3:
             for (const ButtonPtr& button : hideButtons) ShowShapes(button, 1);
-            hideButtons.clear();
+            DropButtons(*this, [this] { hideButtons.clear(); });
             break;
         case 4: {
             // The members stay visible until the button's first click hides them.

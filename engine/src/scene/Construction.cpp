@@ -1,9 +1,12 @@
 // Construction commands: new points, segments, faces and solids built from the
 // selection, and the free point made at the 3-D cursor.
 #include <boost/pointer_cast.hpp>
+#include <cmath>
 #include <iterator>
 
+#include "GameApi.h"
 #include "scene/Container.h"
+#include "scene/DependencyDepth.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -14,6 +17,15 @@ LabelPtr MakeLabel(const PointPtr& point, const char* text) {
     label->anchor = point;
     label->SetText(text ? text : "");
     return label;
+}
+
+// Whether a free point can stand at world (x, y, z): every coordinate finite
+// and within MaximumCoordinate, so that its place in any view, and every
+// position worked out from it, stays finite.
+bool IsPlaceable(float x, float y, float z) {
+    for (float c : {x, y, z})
+        if (!(std::fabs(c) <= MaximumCoordinate)) return false;
+    return true;
 }
 
 }  // namespace
@@ -72,6 +84,7 @@ void Container::ConstructPoint(int kind) {
         default:
             return;
     }
+    if (!WithinMaximumDepth(*point)) return;
     AddPoint(point, Novelty::JustMade);
 }
 
@@ -83,7 +96,7 @@ void Container::ConstructLine() {
     for (auto second = std::next(first); second != selectedPoints.end(); ++first, ++second) {
         CLinePtr line(new CLine);
         line->SetEnds(*first, *second);
-        AddLine(line, Novelty::JustMade);
+        if (WithinMaximumDepth(*line)) AddLine(line, Novelty::JustMade);
     }
 }
 
@@ -92,7 +105,7 @@ void Container::ConstructFace() {
     FacePtr face(new Face);
     for (const PointPtr& point : selectedPoints) face->AddVertex(point);
     face->Build();
-    AddFace(face, Novelty::JustMade);
+    if (WithinMaximumDepth(*face)) AddFace(face, Novelty::JustMade);
 }
 
 void Container::CreatePolyhedron() {
@@ -100,17 +113,18 @@ void Container::CreatePolyhedron() {
     PolyhedronPtr polyhedron(new Polyhedron);
     for (const PointPtr& point : selectedPoints) polyhedron->AddVertex(point);
     polyhedron->Build();
-    AddPolyhedron(polyhedron, Novelty::JustMade);
+    if (WithinMaximumDepth(*polyhedron)) AddPolyhedron(polyhedron, Novelty::JustMade);
 }
 
 void Container::CreateFreePoint(float x, float y, float z, const char* name) {
+    if (!IsPlaceable(x, y, z)) return;
     PointPtr point(new PointNormal(x, y, z, 1.0f));
     if (name && *name) point->label = MakeLabel(point, name);
     AddPoint(point, Novelty::JustMade);
 }
 
 void Container::ResetPoint(float x, float y, float z, const char* name) {
-    if (!currentPoint) return;
+    if (!currentPoint || !IsPlaceable(x, y, z)) return;
     Point3D p(x, y, z, 1.0f);
     ToView(p);
     if (currentPoint->label) {

@@ -83,14 +83,19 @@ public:
     void SelectAll();
     void SetSelType(int type);
 
-    // Construction from the selection; too few inputs do nothing.
+    // Construction from the selection; too few inputs do nothing, and neither
+    // does an object that would lie deeper than MaximumDepth
+    // (scene/DependencyDepth.h).
     void ConstructPoint(int kind);
     void ConstructLine();
     void ConstructFace();
     void CreatePolyhedron();
     // A free point at world (x, y, z), labelled `name` unless it is empty.
+    // Nothing is made when a coordinate is not finite or lies beyond
+    // MaximumCoordinate (GameApi.h).
     void CreateFreePoint(float x, float y, float z, const char* name);
-    // Relabels the current point and, if it is free, moves it to world (x, y, z).
+    // Relabels the current point and, if it is free, moves it to world (x, y,
+    // z); changes nothing for coordinates that CreateFreePoint refuses.
     void ResetPoint(float x, float y, float z, const char* name);
     // The current point's world position and label text: 2 for a free point,
     // 1 for a dependent one, 0 (nothing written) without a current point.

@@ -30,6 +30,20 @@ void ApplySelection(std::list<boost::shared_ptr<T>>& list, const ShapePtr& shape
     }
 }
 
+// Whether the object of record `index` is still in the scene: a scene object
+// in its kind's list, a part of a solid while the solid is.
+bool StillInScene(const Container& scene, std::size_t index) {
+    const std::vector<TreeRecord>& list = TreeList();
+    // A part's solid is the nearest level-1 record before it.
+    while (index > 0 && list[index].level != 1) --index;
+    const TreeRecord& record = list[index];
+    if (record.tag == "PHD") return Contains(scene.polyhedra, record.shape);
+    if (record.tag == "Plant") return Contains(scene.faces, record.shape);
+    if (record.tag == "Line") return Contains(scene.lines, record.shape);
+    if (record.tag == "Point") return Contains(scene.points, record.shape);
+    return Contains(scene.others, record.shape);
+}
+
 }  // namespace
 
 void Container::BuildTreeList() {
@@ -64,6 +78,9 @@ int Container::SetSelect(std::string tag, std::string, int select, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return 0;
     const ShapePtr shape = list[index].shape;
     shape->SetSelected(select != 0);
+    // A deleted object stays listed until the next rebuild, but a selection
+    // joins whatever it holds to the next construction: only its flag changes.
+    if (!StillInScene(*this, static_cast<std::size_t>(index))) return 0;
     if (tag == "PHD") {
         ApplySelection(selectedPolyhedra, shape, select);
     } else if (tag == "Plant") {

@@ -10,3 +10,8 @@ std::size_t& TreeCursor() {
     static std::size_t cursor = 0;
     return cursor;
 }
+
+void ClearTreeList() {
+    TreeList().clear();
+    TreeCursor() = 0;
+}

@@ -18,3 +18,6 @@ struct TreeRecord {
 std::vector<TreeRecord>& TreeList();
 // The position of the next record a walk delivers.
 std::size_t& TreeCursor();
+// Empties the list, for a scene replaced by another: its positions named the
+// old scene's objects.
+void ClearTreeList();

@@ -67,6 +67,9 @@ public:
     std::string name = "A";
     Point3D boundsMin;
     Point3D boundsMax;
+    // How deep working out the object goes, once known; 0 until then
+    // (scene/DependencyDepth.h).
+    int depth = 0;
 };
 
 using ShapePtr = boost::shared_ptr<Shape>;

@@ -32,6 +32,8 @@ struct ReuseWatch {
     // telling: those a free point has let go of, and those registered by
     // someone else than their free point.
     std::vector<boost::weak_ptr<Point3D>> records;
+    // When `records` next drops the records that have gone (ReleaseCoordinate).
+    std::size_t dropGoneAt = 64;
 };
 
 // Never destroyed: free points that outlive the other statics at process exit
@@ -107,7 +109,19 @@ void RegisterCoordinate(const CoordinateRecord& record) { Register(record, false
 
 void RegisterPointCoordinate(const CoordinateRecord& record) { Register(record, true); }
 
-void ReleaseCoordinate(const CoordinateRecord& record) { Watch().records.push_back(record); }
+void ReleaseCoordinate(const CoordinateRecord& record) {
+    ReuseWatch& watch = Watch();
+    watch.records.push_back(record);
+    // A scene freed as a whole (a read, an undo) lets go of every record at
+    // once and registers none: the records that have gone are dropped
+    // whenever the list has doubled, so it stays as long as the live ones.
+    if (watch.records.size() < watch.dropGoneAt) return;
+    auto& records = watch.records;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const boost::weak_ptr<Point3D>& r) { return r.expired(); }),
+                  records.end());
+    watch.dropGoneAt = 2 * records.size() + 64;
+}
 
 void ReexpressRegistry(const std::function<void()>& changeView) {
     std::list<CoordinateRecord>& registry = CoordinateRegistry();

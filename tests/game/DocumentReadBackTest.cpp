@@ -1,0 +1,351 @@
+// Nothing the program saves fails to read back: scenes that commands build are
+// saved, read again and saved to the same bytes; what a read would refuse
+// never gets written; and a read leaves the engine whole (help lines, tree
+// list, view).
+#include <gtest/gtest.h>
+
+#include <boost/weak_ptr.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "DocumentTestSupport.h"
+#include "GameFixture.h"
+#include "scene/DependencyDepth.h"
+#include "scene/TreeList.h"
+#include "view/CoordinateRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentReadBackTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        char pattern[] = "/tmp/quorix-readback-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        path = (folder / "scene.qrx").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string ReadFile(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Saves, reads back and saves again, through the file and through a snapshot.
+    void ExpectReadsBack() {
+        ASSERT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+        const std::string saved = ReadFile(path);
+        State state{};
+        ASSERT_EQ(GetGame().LoadFile(path.c_str(), state), 1);
+        ASSERT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+        EXPECT_EQ(ReadFile(path), saved);
+
+        std::string snapshot;
+        ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
+        ASSERT_EQ(GetGame().LoadSnapshot(snapshot, state), 1);
+        std::string again;
+        ASSERT_EQ(GetGame().SaveSnapshot(again), 1);
+        EXPECT_EQ(again, snapshot);
+    }
+
+    // `count` points, each on the segment joining the two before it, as the
+    // menus build them: select two points, "线段", "线段上的点".
+    static void BuildMidpointChain(int count) {
+        GameApi& g = GetGame();
+        g.CreatePN(0, 0, 0, "");
+        g.CreatePN(2, 1, 1, "");
+        Container& s = Scene();
+        for (int i = 0; i < count; ++i) {
+            const PointPtr older = *std::prev(s.points.end(), 2);
+            const PointPtr newer = s.points.back();
+            g.ClearSelected();
+            s.selectedPoints = {older, newer};
+            g.ConstructLine();
+            g.ConstructPoint(2);
+        }
+        g.ClearSelected();
+    }
+
+    // `count` points, each on a segment from the one before to a fixed point.
+    static void BuildSegmentChain(int count) {
+        GameApi& g = GetGame();
+        g.CreatePN(0, 0, 0, "");
+        g.CreatePN(1, 1, 1, "");
+        Container& s = Scene();
+        const PointPtr fixed = s.points.back();
+        PointPtr previous = s.points.front();
+        for (int i = 0; i < count; ++i) {
+            g.ClearSelected();
+            s.selectedPoints = {previous, fixed};
+            g.ConstructLine();
+            g.ConstructPoint(2);
+            previous = s.points.back();
+        }
+        g.ClearSelected();
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(DocumentReadBackTest, ScenesThatCommandsBuildReadBack) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } cases[] = {
+        {"coordinates that are not finite make no point",
+         [&] {
+             GetGame().CreatePN(1, 1, 1, "P");
+             GetGame().CreatePN(nan, 0, 0, "");
+             GetGame().CreatePN(0, inf, 0, "");
+             GetGame().CreatePN(0, 0, -inf, "");
+             EXPECT_EQ(Scene().points.size(), 1u);
+         }},
+        {"coordinates beyond the view's range make no point",
+         [&] {
+             GetGame().CreatePN(1, 1, 1, "P");
+             GetGame().CreatePN(3e38f, 3e38f, 0, "");
+             GetGame().CreatePN(0, 0, MaximumCoordinate * 1.01f, "");
+             EXPECT_EQ(Scene().points.size(), 1u);
+             GetGame().CreatePN(MaximumCoordinate, -MaximumCoordinate, 0, "");
+             EXPECT_EQ(Scene().points.size(), 2u);
+         }},
+        {"moving a point to such coordinates changes nothing",
+         [&] {
+             GetGame().CreatePN(1, 2, 3, "P");
+             GetGame().ReSetP(nan, 0, 0, "Q");
+             GetGame().ReSetP(3e38f, 3e38f, 0, "Q");
+             float x = 0, y = 0, z = 0;
+             std::string name;
+             GetGame().GetCurrentPoint(x, y, z, name);
+             EXPECT_NEAR(x, 1.0f, 1e-5f);
+             EXPECT_EQ(name, "P");
+         }},
+        // Each point's position works out the one before along two paths.
+        {"28 points, each on the segment joining the two before", [&] { BuildMidpointChain(28); }},
+        {"600 points on segments, the middle ones deleted",
+         [&] {
+             BuildSegmentChain(600);
+             GameApi& g = GetGame();
+             Container& s = Scene();
+             g.SelectAll();
+             RemoveAll(s.selectedPoints, s.points.front());
+             RemoveAll(s.selectedPoints, s.points.back());
+             g.Delete(0);
+             EXPECT_EQ(s.points.size(), 2u);
+         }},
+        {"a turning motion whose objects were deleted",
+         [&] {
+             GameApi& g = GetGame();
+             g.CreatePN(0, 0, 0, "A");
+             g.CreatePN(1, 0, 0, "B");
+             g.CreatePN(0, 1, 0, "C");
+             g.ConstructLine();
+             g.Rotator(1);
+             g.Delete(0);
+             EXPECT_EQ(Scene().rotationButtons.size(), 1u);
+         }},
+        {"a motion and buttons whose objects were deleted",
+         [&] {
+             GameApi& g = GetGame();
+             g.CreatePN(0, 0, 0, "A");
+             g.CreatePN(1, 0, 0, "B");
+             g.ConstructLine();
+             g.ConstructPoint(2);
+             g.Move(4);
+             g.Rotator(4);
+             g.Hide(4);
+             g.SelectAll();
+             g.Delete(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetGame().NewScene();
+        c.build();
+        ExpectReadsBack();
+        // The scene read works on: frames, and it saves again.
+        GetGame().Go();
+        EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+    }
+}
+
+// The deepest scene allowed is saved and read on the document thread's stack;
+// the construction that would go deeper makes nothing.
+TEST_F(DocumentReadBackTest, ConstructionsStopAtTheDeepestScene) {
+    // A point on a segment is two levels below the point before it.
+    const int steps = (MaximumDepth - 1) / 2;
+    BuildSegmentChain(steps);
+    const PointPtr deepest = Scene().points.back();
+    EXPECT_EQ(DependencyDepth(*deepest), 2 * steps + 1);
+    // The deepest point listed first, so the document nests the whole chain.
+    Scene().points.remove(deepest);
+    Scene().points.push_front(deepest);
+    ExpectReadsBack();
+
+    GameApi& g = GetGame();
+    Container& s = Scene();
+    const std::size_t points = s.points.size();
+    const std::size_t lines = s.lines.size();
+    g.ClearSelected();
+    s.selectedPoints = {s.points.front(), *std::next(s.points.begin())};
+    g.ConstructLine();  // one level more: still allowed
+    ASSERT_EQ(s.lines.size(), lines + 1);
+    g.ConstructPoint(2);  // two levels more: refused
+    EXPECT_EQ(s.points.size(), points);
+    EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+}
+
+TEST_F(DocumentReadBackTest, WhatAReadWouldRefuseIsNeverWritten) {
+    BuildCornerTetrahedron("A");
+    ASSERT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+    const std::string earlier = ReadFile(path);
+    std::string snapshot;
+    ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
+
+    // A record that is not finite: no command makes one any more.
+    const auto free = boost::dynamic_pointer_cast<PointNormal>(Scene().points.front());
+    ASSERT_TRUE(free);
+    const Point3D kept = *free->coordinates;
+    free->coordinates->y = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 0);
+    std::string refused = "unchanged";
+    EXPECT_EQ(GetGame().SaveSnapshot(refused), 0);
+    EXPECT_EQ(refused, "unchanged");
+    EXPECT_EQ(ReadFile(path), earlier);
+    *free->coordinates = kept;
+    EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+}
+
+// The engine's axes pointer is written after the scene; a document in which
+// it names other axes than the scene's reads no more.
+TEST_F(DocumentReadBackTest, AxesThatAreNotTheScenesAreRefused) {
+    BuildCornerTetrahedron("A");
+    const std::string before = SavedScene();
+    CCoordinatePtr own = TheGame().axes;
+    TheGame().axes.reset(new CCoordinate);  // its axes are all missing
+    const std::string otherAxes = SavedScene();
+    TheGame().axes = own;
+    EXPECT_FALSE(LoadSceneText(otherAxes));
+    EXPECT_EQ(SavedScene(), before);
+    GetGame().Go();
+}
+
+// The help lines are no part of a document but follow the view through the
+// registry; a read or an undo keeps them there.
+TEST_F(DocumentReadBackTest, HelpLinesStayRegisteredAcrossReads) {
+    const auto registered = [] {
+        std::set<const Point3D*> records;
+        for (const CoordinateRecord& record : CoordinateRegistry()) records.insert(record.get());
+        for (CLine& line : TheGame().helpLines)
+            for (const PointPtr& end : {line.a, line.b}) {
+                const auto free = boost::dynamic_pointer_cast<PointNormal>(end);
+                if (!free || !records.count(free->coordinates.get())) return false;
+            }
+        return true;
+    };
+    BuildCornerTetrahedron("A");
+    ASSERT_TRUE(registered());
+    ASSERT_TRUE(LoadSceneText(SavedScene()));
+    EXPECT_TRUE(registered());
+    std::string snapshot;
+    ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
+    State state{};
+    ASSERT_EQ(GetGame().LoadSnapshot(snapshot, state), 1);
+    EXPECT_TRUE(registered());
+
+    // So they turn with the view: cursor at world (1, 2, 0), then a new view.
+    GetGame().HelpLine(1);
+    TheGame().cursorX = 1;
+    TheGame().cursorY = 2;
+    TheGame().UpdateHelpLines();
+    GetGame().SetView(900, 300, 0);
+    Point3D foot = TheGame().helpLines[0].b->GetPosition();
+    ToWorld(foot);
+    EXPECT_NEAR(foot.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(foot.y, 2.0f, 1e-4f);
+    GetGame().HelpLine(0);
+}
+
+TEST_F(DocumentReadBackTest, ANewSceneHasTheFirstScale) {
+    GetGame().SetUnit(400, 250);
+    EXPECT_EQ(GetGame().NewScene(), 1);
+    State state{};
+    GetGame().GetView(state);
+    EXPECT_EQ(state.unitX, 100);
+    EXPECT_EQ(state.unitY, 100);
+}
+
+// Positions of the tree list name objects of the scene the list was built
+// from: a replaced scene empties it, so no later SetSelect reaches an object
+// that was let go of.
+TEST_F(DocumentReadBackTest, ReplacingTheSceneEmptiesTheTreeList) {
+    const std::function<void()> replacements[] = {
+        [] { GetGame().NewScene(); },
+        [] { ASSERT_TRUE(LoadSceneText(SavedScene())); },
+        [] {
+            std::string snapshot;
+            State state{};
+            ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
+            ASSERT_EQ(GetGame().LoadSnapshot(snapshot, state), 1);
+        },
+    };
+    for (const auto& replace : replacements) {
+        BuildCornerTetrahedron("A");
+        int level = 0, selected = 0;
+        std::string tag, name;
+        ASSERT_EQ(GetGame().GetNextNode(level, tag, name, selected, 0, 1), 1);
+        const std::size_t listed = TreeList().size();
+        replace();
+        EXPECT_EQ(GetGame().GetNextNode(level, tag, name, selected, 1, 0), 0);
+        EXPECT_EQ(GetGame().GetNextNode(level, tag, name, selected, 0, 0), 0);
+        // The last position of the old list, the old axes' record.
+        GetGame().ClearSelected();
+        GetGame().SetSelect("Other", "A", 1, static_cast<int>(listed) - 1);
+        EXPECT_TRUE(Scene().selectedOthers.empty());
+        GetGame().Go();
+        EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+        GetGame().NewScene();
+    }
+}
+
+// A deleted object stays listed until the next rebuild, but selecting its
+// record changes only its flag: selected, it would join the next construction.
+TEST_F(DocumentReadBackTest, ADeletedObjectsRecordDoesNotSelectIt) {
+    GameApi& g = GetGame();
+    g.CreatePN(0, 0, 0, "");
+    g.CreatePN(1, 0, 0, "");
+    g.ConstructLine();
+    g.ConstructPoint(2);
+    g.ClearSelected();
+    int level = 0, selected = 0;
+    std::string tag, name;
+    ASSERT_EQ(g.GetNextNode(level, tag, name, selected, 0, 1), 1);  // {Line}, {Point} x 3, {Other}
+    const PointPtr onLine = Scene().points.back();
+    Scene().selectedPoints = {onLine};
+    Scene().selectedLines = {Scene().lines.front()};
+    g.Delete(0);
+    g.SetSelect("Point", "A", 1, 3);
+    g.SetSelect("Line", "A", 1, 0);
+    EXPECT_TRUE(onLine->selected);
+    EXPECT_TRUE(Scene().selectedPoints.empty());
+    EXPECT_TRUE(Scene().selectedLines.empty());
+    // A point still in the scene is selected as before.
+    g.SetSelect("Point", "A", 1, 1);
+    EXPECT_EQ(Scene().selectedPoints.size(), 1u);
+    g.CreatePN(2, 2, 2, "");
+    g.ConstructLine();
+    EXPECT_EQ(g.SaveFile(path.c_str(), 0), 1);
+    ExpectReadsBack();
+}
+
+}  // namespace
