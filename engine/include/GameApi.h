@@ -131,8 +131,8 @@ public:
     // scene selected. A coordinate that is not finite or lies beyond
     // MaximumCoordinate makes no point.
     void CreatePN(float x, float y, float z, const char* name);
-    // Relabels the current point and, if it is a free point, moves it; such
-    // coordinates change nothing.
+    // Relabels the current point and, if it is a free point, moves it; a
+    // free point given such coordinates changes nothing.
     void ReSetP(float x, float y, float z, const char* name);
     // The current point's world position and label text (empty without a
     // label). Returns 2 for a free point, whose position ReSetP can change,

@@ -38,18 +38,16 @@ TEST_F(DocumentGoldenTest, EveryKindReadsAsWritten) {
               std::make_tuple(8.0547104f, -3.004262f, -2.663841f, 1.0f));
 
     std::set<std::tuple<int, int, int, int>> rectangles;  // bottom, left, right, top
+    std::set<std::tuple<float, float, float>> starts;     // of motions of free points
     std::set<std::string> labels;
-    int motions = 0, pointsOnSegments = 0;
+    int pointsOnSegments = 0;
     for (const ShapePtr& shape : ReachableShapes(Scene())) {
         if (auto* button = dynamic_cast<Button*>(shape.get())) {
             rectangles.insert({button->bottom, button->left, button->right, button->top});
             for (const MovePtr& move : button->moves) {
-                ++motions;
                 EXPECT_EQ(move->speed, 0.004f);
                 EXPECT_EQ(move->offset, 0.0f);
-                if (move->freePoint)
-                    EXPECT_EQ(std::make_tuple(move->origin.x, move->origin.y, move->origin.z),
-                              std::make_tuple(-2.1097927f, -1.2176692f, 1.7510158f));
+                if (move->freePoint) starts.insert({move->origin.x, move->origin.y, move->origin.z});
             }
         } else if (auto* label = dynamic_cast<Label*>(shape.get())) {
             labels.insert(label->text);
@@ -59,9 +57,13 @@ TEST_F(DocumentGoldenTest, EveryKindReadsAsWritten) {
             EXPECT_EQ(onSegment->step, 0.001f);
         }
     }
-    EXPECT_EQ(rectangles, (std::set<std::tuple<int, int, int, int>>{{25, 5, 45, 5}, {49, 5, 45, 29}}));
+    // A button made by code 1 is never placed.
+    EXPECT_EQ(rectangles, (std::set<std::tuple<int, int, int, int>>{
+                              {0, 0, 0, 0}, {25, 5, 45, 5}, {49, 5, 45, 29}}));
+    EXPECT_EQ(starts, (std::set<std::tuple<float, float, float>>{
+                          {-2.1097927f, -1.2176692f, 1.7510158f},
+                          {-0.84209371f, 2.5528967f, 1.3317645f}}));
     EXPECT_EQ(labels, (std::set<std::string>{"顶点甲", "B"}));
-    EXPECT_GE(motions, 1);
     EXPECT_GE(pointsOnSegments, 1);
     GetGame().NewScene();
 }

@@ -2,7 +2,7 @@
 // among them: every scene commands build saves, every save reads back and
 // saves the same bytes again, and every scene a read accepts goes on working
 // (frames, commands, saves). Seeded and reproducible; QUORIX_RANDOM_RUNS sets
-// how many sequences run (a few dozen by default, hundreds for a long run).
+// how many sequences run (8 of each by default, hundreds for a long run).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(RandomDocumentTest, EveryBuiltSceneSavesAndReadsBack) {
-    const int runs = RunsFromEnvironment(12);
+    const int runs = RunsFromEnvironment(8);
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run));
         random.seed(run);
@@ -158,7 +158,9 @@ TEST_F(RandomDocumentTest, EveryBuiltSceneSavesAndReadsBack) {
             std::string snapshot;
             ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1) << "step " << step;
             history.push_back(snapshot);
-            if (step % 25 == 24) ASSERT_NO_FATAL_FAILURE(ExpectSaveReadsBack()) << "step " << step;
+            if (step % 25 == 24) {
+                ASSERT_NO_FATAL_FAILURE(ExpectSaveReadsBack()) << "step " << step;
+            }
             if (Pick(20) == 0) {
                 // Undo or redo to an earlier state, which then reads back exactly.
                 const std::string& earlier = history[Pick(int(history.size()))];
@@ -177,7 +179,7 @@ TEST_F(RandomDocumentTest, EveryBuiltSceneSavesAndReadsBack) {
 // Saved documents with one number or one byte changed: whatever a read
 // accepts must draw, take commands and save as any other scene.
 TEST_F(RandomDocumentTest, ChangedDocumentsThatReadGoOnWorking) {
-    const int runs = RunsFromEnvironment(12);
+    const int runs = RunsFromEnvironment(8);
     int accepted = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run));

@@ -14,8 +14,8 @@
 constexpr int MaximumNesting = 100000;
 
 // The stack of that thread: it is reserved, not used, until a document nests
-// that deep (about 2 KB a level in an optimised build, several times more with
-// the sanitizers).
+// that deep (reading takes about 1.1 KB a level in an optimised build, several
+// times more with the sanitizers).
 constexpr std::size_t DocumentStackBytes = std::size_t(1) << 30;
 
 // Runs `work` on a thread with a DocumentStackBytes stack and returns its

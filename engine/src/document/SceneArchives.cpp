@@ -39,6 +39,9 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
         const boost::serialization::extended_type_info&)) {
     const boost::archive::detail::basic_pointer_iserializer* read = nullptr;
     t = nullptr;
+    // A class first met through a pointer to an abstract or polymorphic base
+    // is named in the document; Boost reads the name only for such pointers.
+    pointerMayNameClass = !expected || expected->get_basic_serializer().is_polymorphic();
     try {
         read = Base::load_pointer(t, expected, finder);
     } catch (...) {
@@ -76,8 +79,33 @@ void SceneIArchive::load_object(void* t, const boost::archive::detail::basic_ise
 
 void SceneIArchive::load_override(boost::archive::class_id_type& t) {
     Base::load_override(t);
+    const bool mayName = pointerMayNameClass;
+    pointerMayNameClass = false;
     const int id = t;
-    if (id != -1 && (id < 0 || static_cast<std::size_t>(id) >= registeredClasses.size()))
+    if (id == -1) return;
+    const std::size_t known = registeredClasses.size();
+    if (id < 0 || static_cast<std::size_t>(id) > known) RefuseInput();
+    if (static_cast<std::size_t>(id) == known) {
+        // Boost takes this number for the next class only when a name follows.
+        if (!mayName) RefuseInput();
+        classNameExpected = true;
+    }
+}
+
+void SceneIArchive::load_override(boost::archive::class_name_type& t) {
+    if (!classNameExpected) RefuseInput();
+    classNameExpected = false;
+    Base::load_override(t);
+    // Boost gives the named class the next number: it must be one this
+    // archive reads and not one registered already, or Boost would write
+    // past its table.
+    const char* name = t;
+    const boost::serialization::extended_type_info* type =
+        boost::serialization::extended_type_info::find(name);
+    if (!type) RefuseInput();
+    const auto* pointer = static_cast<const boost::archive::detail::basic_pointer_iserializer*>(
+        boost::archive::detail::archive_serializer_map<SceneIArchive>::find(*type));
+    if (!pointer || !registeredClasses.insert(&pointer->get_basic_serializer()).second)
         RefuseInput();
 }
 

@@ -153,9 +153,12 @@ protected:
 
     using Base::load;
     using Base::load_override;
-    // A pointer names a class registered before it: the static class of the
-    // pointer always is, and each class it may hold was named earlier.
+    // A pointer names a class registered before it (the static class of the
+    // pointer always is), or, through a pointer to a base class, the next
+    // class, which the document then names (see SceneSerialization.h).
     void load_override(boost::archive::class_id_type& t);
+    // The name of that next class: one of the named classes, not registered yet.
+    void load_override(boost::archive::class_name_type& t);
     // A count larger than the document cannot be true; refusing it here keeps
     // a broken file from making the reader allocate that many elements.
     void load(boost::serialization::collection_size_type& t);
@@ -165,4 +168,9 @@ protected:
 private:
     LoadContext& context_;
     std::set<const boost::archive::detail::basic_iserializer*> registeredClasses;
+    // Set from a pointer's start until its class number is read: whether that
+    // pointer's static class may hold a class the document names.
+    bool pointerMayNameClass = false;
+    // A class number announced a class whose name comes next.
+    bool classNameExpected = false;
 };

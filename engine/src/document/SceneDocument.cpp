@@ -86,8 +86,9 @@ void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& co
     buttonLeft = context.buttonLeft;
     nextButtonTop = context.nextButtonTop;
     View() = context.view;
-    // The help lines are no part of a document; their records join the registry read.
-    game.RegisterHelpLines();
+    // The help lines are no part of the scene, but their records are in the
+    // registry, which follows the view: they join the registry read.
+    game.AdoptHelpLineRecords();
     // Positions in the tree list named objects of the dropped scene.
     ClearTreeList();
     game.GetView(state);

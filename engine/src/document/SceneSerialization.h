@@ -12,6 +12,7 @@
 #include "document/DeepStack.h"
 
 #include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/split_free.hpp>
 #include <boost/serialization/string.hpp>
@@ -46,6 +47,15 @@ BOOST_CLASS_VERSION(Rotater, 1)
 BOOST_CLASS_VERSION(Point3D, 1)
 BOOST_CLASS_VERSION(PointNP::Pair, 1)
 BOOST_CLASS_VERSION(PointPNV::Pair, 1)
+
+// The classes a scene can hold through a pointer to Shape without having met
+// them before: a deleted segment, face or solid that a motion or a button
+// still holds, in a scene whose lists hold none of that class. Boost writes
+// the name of such a class where it first meets it; every other document,
+// and every document older builds wrote, holds no name.
+BOOST_CLASS_EXPORT_KEY2(CLine, "CLine")
+BOOST_CLASS_EXPORT_KEY2(Face, "Face")
+BOOST_CLASS_EXPORT_KEY2(Polyhedron, "Polyhedron")
 
 BOOST_SERIALIZATION_SPLIT_FREE(Container)
 BOOST_SERIALIZATION_SPLIT_FREE(DC)

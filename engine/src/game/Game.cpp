@@ -1,7 +1,6 @@
 // The engine object: start-up, the frame, the message loop and the view.
 #include "game/Game.h"
 
-#include <boost/pointer_cast.hpp>
 #include <climits>
 #include <vector>
 
@@ -87,11 +86,21 @@ int Game::NewScene() {
     return 1;
 }
 
-void Game::RegisterHelpLines() {
-    for (CLine& line : helpLines)
-        for (const PointPtr& end : {line.a, line.b})
-            if (auto free = boost::dynamic_pointer_cast<PointNormal>(end))
-                if (free->coordinates) RegisterPointCoordinate(free->coordinates);
+void Game::AdoptHelpLineRecords() {
+    std::list<CoordinateRecord>& registry = CoordinateRegistry();
+    auto entry = registry.begin();
+    const auto nextUnheld = [&]() -> PointPtr {
+        while (entry != registry.end() && !(*entry && entry->use_count() == 1)) ++entry;
+        if (entry == registry.end()) return PointPtr(new PointNormal(0.0f, 0.0f, 0.0f, 1.0f));
+        boost::shared_ptr<PointNormal> end(new PointNormal(PointNormal::Unregistered{}));
+        end->coordinates = *entry++;
+        return end;
+    };
+    for (CLine& line : helpLines) {
+        line.a = nextUnheld();
+        line.b = nextUnheld();
+    }
+    UpdateHelpLines();
 }
 
 int Game::Frame() {

@@ -31,9 +31,12 @@ public:
     // first view and scale, no buttons, an empty coordinate registry, an empty
     // tree list. Runs Init first when it has not run. Returns 1.
     int NewScene();
-    // Registers the help lines' records in the coordinate registry, for a
-    // registry that a document replaced.
-    void RegisterHelpLines();
+    // For a registry and view that a document replaced: the help lines take
+    // the records the document's help lines left in the registry (the first
+    // ones nobody else holds), values and places unchanged, so that a read
+    // and a save give back the same document; new records where there are
+    // none. While they are on, they are then placed at the cursor.
+    void AdoptHelpLineRecords();
     // One update and draw cycle onto the attached surface; nothing at all
     // happens without one. Returns 1.
     int Frame();

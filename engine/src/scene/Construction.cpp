@@ -124,15 +124,18 @@ void Container::CreateFreePoint(float x, float y, float z, const char* name) {
 }
 
 void Container::ResetPoint(float x, float y, float z, const char* name) {
-    if (!currentPoint || !IsPlaceable(x, y, z)) return;
-    Point3D p(x, y, z, 1.0f);
-    ToView(p);
+    if (!currentPoint) return;
+    // A dependent point's coordinates are not used: only its label changes.
+    const auto free = boost::dynamic_pointer_cast<PointNormal>(currentPoint);
+    if (free && !IsPlaceable(x, y, z)) return;
     if (currentPoint->label) {
         currentPoint->label->SetText(name ? name : "");
     } else {
         currentPoint->label = MakeLabel(currentPoint, name);
     }
-    if (auto free = boost::dynamic_pointer_cast<PointNormal>(currentPoint)) {
+    if (free) {
+        Point3D p(x, y, z, 1.0f);
+        ToView(p);
         free->SetX(p.x);
         free->SetY(p.y);
         free->SetZ(p.z);

@@ -95,7 +95,8 @@ public:
     // MaximumCoordinate (GameApi.h).
     void CreateFreePoint(float x, float y, float z, const char* name);
     // Relabels the current point and, if it is free, moves it to world (x, y,
-    // z); changes nothing for coordinates that CreateFreePoint refuses.
+    // z); a free point given coordinates that CreateFreePoint refuses changes
+    // nothing.
     void ResetPoint(float x, float y, float z, const char* name);
     // The current point's world position and label text: 2 for a free point,
     // 1 for a dependent one, 0 (nothing written) without a current point.
