@@ -2,9 +2,12 @@
 // so that assistive tools read them.
 #include "dialogs/PointDialog.h"
 
+#include <cmath>
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,13 +30,18 @@ CPointDialog::CPointDialog(const QString& title, QWidget* parent)
       boxes{CoordinateBox(QStringLiteral("pointX"), this),
             CoordinateBox(QStringLiteral("pointY"), this),
             CoordinateBox(QStringLiteral("pointZ"), this)},
-      name(new QLineEdit(this)) {
+      name(new QLineEdit(this)),
+      note(new QLabel(this)) {
     setObjectName(QStringLiteral("pointDialog"));
     setWindowTitle(title);
     name->setObjectName(QStringLiteral("pointName"));
 
+    note->setObjectName(QStringLiteral("pointNote"));
+    note->setWordWrap(true);
+    note->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -43,7 +51,23 @@ CPointDialog::CPointDialog(const QString& title, QWidget* parent)
     form->addRow(QStringLiteral("&Y:"), boxes[1]);
     form->addRow(QStringLiteral("&Z:"), boxes[2]);
     form->addRow(QStringLiteral("名称(&N):"), name);
+    form->addRow(note);
     form->addRow(buttons);
+    for (QDoubleSpinBox* box : boxes)
+        connect(box, &QDoubleSpinBox::valueChanged, this, &CPointDialog::CheckCoordinates);
+}
+
+void CPointDialog::CheckCoordinates() {
+    // A dependent point's coordinates are only shown; NaN fails the test too.
+    bool placeable = true;
+    for (int axis = 0; axis < 3; ++axis)
+        if (!boxes[axis]->isReadOnly() && !(std::fabs(Coordinate(axis)) <= CoordinateLimit))
+            placeable = false;
+    note->setText(placeable ? QString()
+                            : QStringLiteral("坐标超出 ±%1 的范围或不是数，无法放置点：请改为范围内的值。")
+                                  .arg(CoordinateLimit));
+    note->setVisible(!placeable);
+    ok->setEnabled(placeable);
 }
 
 void CPointDialog::SetValues(float x, float y, float z, const QString& text) {
@@ -55,11 +79,13 @@ void CPointDialog::SetValues(float x, float y, float z, const QString& text) {
     }
     givenName = text;
     name->setText(text);
+    CheckCoordinates();
 }
 
 void CPointDialog::SetCoordinatesEditable(bool editable) {
     for (QDoubleSpinBox* box : boxes) box->setReadOnly(!editable);
     if (!editable) name->setFocus();
+    CheckCoordinates();
 }
 
 float CPointDialog::Coordinate(int axis) const {

@@ -6,16 +6,20 @@
 #include <QDialog>
 #include <QString>
 
+#include "GameApi.h"
+
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class CPointDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Coordinates as far out as a figure sensibly goes; the engine keeps
-    // 100000 for points that have no position.
-    static constexpr double CoordinateLimit = 10000.0;
+    // Coordinates as far out as the engine places a point (it refuses
+    // anything beyond, or not a number).
+    static constexpr double CoordinateLimit = MaximumCoordinate;
 
     CPointDialog(const QString& title, QWidget* parent = nullptr);
 
@@ -38,9 +42,15 @@ public:
 
 private:
     float Coordinate(int axis) const;
+    // Says why "确定" is off while a coordinate given by SetValues (a point
+    // from an older document) lies beyond the limit and is left as it is: the
+    // engine would not place the point there.
+    void CheckCoordinates();
 
     QDoubleSpinBox* boxes[3];
     QLineEdit* name;
+    QLabel* note;
+    QPushButton* ok;
     // The values SetValues was given, and what the boxes showed of them.
     float given[3] = {0, 0, 0};
     double shown[3] = {0, 0, 0};

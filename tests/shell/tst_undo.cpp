@@ -4,8 +4,11 @@
 // bounds; and points typed in the point dialog carry their names.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -307,6 +310,25 @@ private slots:
         Run(CommandId::EditUndo);
         QCOMPARE(GetGame().GetCurrentPoint(x, y, z, name), 1);
         QCOMPARE(name, std::string(""));
+    }
+
+    // A point from an older document may lie where the engine places no
+    // point: the dialog says so and offers "确定" only once it is in range.
+    void aPointBeyondTheRangeMustBeMovedIntoIt() {
+        CPointDialog dialog(QStringLiteral("修改当前点"));
+        dialog.SetValues(50000.0f, 1.0f, 2.0f, QStringLiteral("P"));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("pointNote"));
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(note->text().contains(QStringLiteral("超出")));
+        dialog.findChild<QDoubleSpinBox*>(QStringLiteral("pointX"))->setValue(3.0);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(note->isHidden());
+        QCOMPARE(dialog.X(), 3.0f);
+        // A dependent point's coordinates are not used: only its name changes.
+        dialog.SetValues(100000.0f, 1.0f, 2.0f, QStringLiteral("M"));
+        dialog.SetCoordinatesEditable(false);
+        QVERIFY(ok->isEnabled());
     }
 
 private:
