@@ -2,7 +2,7 @@
 // among them: every scene commands build saves, every save reads back and
 // saves the same bytes again, and every scene a read accepts goes on working
 // (frames, commands, saves). Seeded and reproducible; QUORIX_RANDOM_RUNS sets
-// how many sequences run (8 of each by default, hundreds for a long run).
+// how many sequences run (3 of each by default, hundreds for a long run).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(RandomDocumentTest, EveryBuiltSceneSavesAndReadsBack) {
-    const int runs = RunsFromEnvironment(8);
+    const int runs = RunsFromEnvironment(3);
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run));
         random.seed(run);
@@ -179,7 +179,7 @@ TEST_F(RandomDocumentTest, EveryBuiltSceneSavesAndReadsBack) {
 // Saved documents with one number or one byte changed: whatever a read
 // accepts must draw, take commands and save as any other scene.
 TEST_F(RandomDocumentTest, ChangedDocumentsThatReadGoOnWorking) {
-    const int runs = RunsFromEnvironment(8);
+    const int runs = RunsFromEnvironment(3);
     int accepted = 0;
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run));

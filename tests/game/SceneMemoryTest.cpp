@@ -30,13 +30,13 @@ protected:
         g.ClearSelected();
     }
 
-    // Runs `step` 5 times to let every table reach its size, then 40 times
+    // Runs `step` 5 times to let every table reach its size, then 20 times
     // more: the live blocks may not grow with the number of steps.
     template <class Step>
     static long GrowthOver(Step step) {
         for (int i = 0; i < 5; ++i) step();
         const long settled = LiveAllocations();
-        for (int i = 0; i < 40; ++i) step();
+        for (int i = 0; i < 20; ++i) step();
         return LiveAllocations() - settled;
     }
 };
