@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libgl-dev
   libqt6svg6 qt6-svg-dev libx11-dev
   fonts-wqy-microhei xvfb xauth
+  qt6-translations-l10n desktop-file-utils
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
 )
 
 missing=()

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
+#include <QStyle>
 #include <QTextStream>
 
 #include "window/MainFrame.h"
@@ -10,6 +12,7 @@
 #include "view/QuorixView.h"
 #include "app/Settings.h"
 #include "app/ShellIcons.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ namespace {
 // typical window; the printer scales it to the page).
 constexpr int PrintViewWidth = 1200;
 constexpr int PrintViewHeight = 900;
+// The normal (not maximised) main window covers this share of the screen.
+constexpr double NormalWindowShare = 0.9;
 
 }  // namespace
 
@@ -26,6 +31,7 @@ void ConfigureApplication(QApplication& app) {
     app.setApplicationVersion(QStringLiteral("1.0"));
     app.setDesktopFileName(QStringLiteral("quorix"));
     app.setWindowIcon(ShellIcons::Application());
+    InstallTranslations(app, ChosenLanguage());
 }
 
 std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
@@ -55,6 +61,11 @@ std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
 
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options) {
     auto frame = std::make_unique<CMainFrame>();
+    // Where nothing maximises windows (no window manager, a kiosk) the window
+    // keeps its normal size, and that is what a restored window gets too.
+    const QRect screen = frame->screen()->availableGeometry();
+    const QSize normal = screen.size() * NormalWindowShare;
+    frame->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, screen));
     frame->showMaximized();
     // Recovered work comes first; the file asked for stays where it is on disk.
     const bool restored = frame->StartRecovery();

@@ -14,14 +14,16 @@ struct StartupOptions {
     bool printOnly = false;
 };
 
-// Names the application for its settings and the desktop.
+// Names the application for its settings and the desktop, and installs the
+// translations of the chosen language.
 void ConfigureApplication(QApplication& app);
 // The options of `quorix [--print] [FILE]` from the program's arguments (the
 // program's name first); none (after a message) when they make no sense.
 std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments);
-// The main window, shown maximised, with crash recovery started (work left
-// by a run that did not end normally is offered back) and the file of the
-// command line opened unless such work was restored.
+// The main window, shown maximised over a normal size of most of the screen,
+// with crash recovery started (work left by a run that did not end normally
+// is offered back) and the file of the command line opened unless such work
+// was restored.
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options);
 // Opens the file, draws its picture and prints it on the default printer
 // without showing a window. Returns the process's exit status.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QStyleHints>
 
 #include "GameApi.h"
 #include "app/EngineStart.h"
@@ -14,8 +15,8 @@ CQuorixView::CQuorixView(const QString& surfaceLibrary, QWidget* parent)
     : QWidget(parent), surfaceLibrary(surfaceLibrary) {
     setObjectName(QStringLiteral("geometryView"));
     setAccessibleName(QStringLiteral("图形视图"));
-    // Every move reaches the engine, as on the original platform; the engine
-    // itself ignores moves while no button is held.
+    // Every move reaches the engine, which alone knows whether a button is
+    // held and ignores the moves while none is; the view keeps no state for it.
     setMouseTracking(true);
     // The drawing surface paints the picture; the view only fills what it has not covered.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -159,11 +160,37 @@ void CQuorixView::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
+        if (IsSecondPressOfDoubleClick(*event)) {
+            holdingDoubleClick = true;
+            return;
+        }
+        lastLeftPress = {event->timestamp(), p};
         std::string name = "A";
         GetGame().OnLButtonDown(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight, name);
     } else if (event->button() == Qt::RightButton) {
         GetGame().OnRButtonDown(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
     }
+}
+
+// The engine takes every press as a click that selects or unselects, so the
+// second press of a double click would undo the first. A double click is one
+// click: its second press, the double-click event and the release that ends
+// it stay here.
+bool CQuorixView::IsSecondPressOfDoubleClick(const QMouseEvent& event) const {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPoint moved = event.position().toPoint() - lastLeftPress.position;
+    return lastLeftPress.timestamp != 0 &&
+           event.timestamp() - lastLeftPress.timestamp <
+               static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+           moved.manhattanLength() < hints->startDragDistance();
+}
+
+void CQuorixView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !StartsTurn(*event)) {
+        holdingDoubleClick = true;
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void CQuorixView::mouseMoveEvent(QMouseEvent* event) {
@@ -185,6 +212,10 @@ void CQuorixView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
+        if (holdingDoubleClick) {
+            holdingDoubleClick = false;
+            return;
+        }
         GetGame().OnLButtonUp(p.x(), p.y(), lastCursorX, lastCursorY, lastCursorHeight);
         emit selectionChanged();
     } else if (event->button() == Qt::RightButton) {

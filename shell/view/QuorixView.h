@@ -16,8 +16,8 @@ class CQuorixView : public QWidget {
     Q_OBJECT
 
 public:
-    // The frame period: the tick the original platform gave its zero timers,
-    // so animations (two steps a frame) keep their speed without spinning a core.
+    // The frame period: about 66 frames a second, the pace the animations'
+    // steps (two a frame) are made for, without spinning a core.
     static constexpr int FramePeriodMs = 15;
     // A drag turns the view by this many tenths of a degree per pixel.
     static constexpr int TurnTenthsPerPixel = 5;
@@ -77,6 +77,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -100,6 +101,16 @@ private:
         int elevation = 0;  // -1800..1799
     };
     TurnDrag turn;
+
+    bool IsSecondPressOfDoubleClick(const QMouseEvent& event) const;
+    struct Press {
+        quint64 timestamp = 0;  // 0: none yet
+        QPoint position;
+    };
+    // The last left press the engine was given.
+    Press lastLeftPress;
+    // Between the second press of a double click and the release that ends it.
+    bool holdingDoubleClick = false;
     static const std::vector<ViewCommand>& Commands();
 
     const QString surfaceLibrary;

@@ -72,13 +72,28 @@ void CMainFrame::CreateActions() {
             action->setToolTip(StringTable::ToolTip(entry.id));
             action->setIcon(ShellIcons::ForCommand(entry.id));
             action->setIconVisibleInMenu(false);
-            action->setShortcuts(AcceleratorsFor(entry.id));
             action->setCheckable(IsToggle(entry.id));
             // Added to the window too, so that its keys work wherever the focus is.
             addAction(action);
             commandActions.insert(entry.id, action);
+            SetKeys(action, AcceleratorsFor(entry.id));
         }
     }
+}
+
+// A menu draws an action's own keys beside a text that names none, so the keys
+// of such a command sit on a second action of the window that only passes
+// them on: they work and the menu shows exactly what its text says.
+void CMainFrame::SetKeys(QAction* action, const QList<QKeySequence>& keys) {
+    if (action->text().contains(QLatin1Char('\t')) || keys.isEmpty()) {
+        action->setShortcuts(keys);
+        return;
+    }
+    auto* keysOnly = new QAction(action->text(), this);
+    keysOnly->setData(action->data());
+    keysOnly->setShortcuts(keys);
+    connect(keysOnly, &QAction::triggered, action, &QAction::trigger);
+    addAction(keysOnly);
 }
 
 void CMainFrame::CreateMenus() {

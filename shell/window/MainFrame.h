@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -85,6 +87,7 @@ protected:
 
 private:
     void CreateActions();
+    void SetKeys(QAction* action, const QList<QKeySequence>& keys);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();

@@ -7,7 +7,11 @@
 
 struct MenuEntry {
     int id;            // 0 marks a separator
-    const char* text;  // shown as it stands; "\t" starts the key text, "&" marks the mnemonic
+    // Shown as it stands; "\t" starts the key text, "&" marks the mnemonic. A
+    // key is named only where it runs this very command: a key that the key
+    // table gives to another command is left out of the text, and keys that
+    // the text does not name work without being shown.
+    const char* text;
 };
 
 struct MenuPopup {

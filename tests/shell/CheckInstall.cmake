@@ -27,8 +27,20 @@ foreach(line "Exec=quorix %f" "Icon=quorix" "Categories=Education;Math;"
   endif()
 endforeach()
 
+# Tools that install menu entries refuse an entry their validator rejects.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(NOT DESKTOP_FILE_VALIDATE)
+  message(FATAL_ERROR "desktop-file-validate is not installed (package desktop-file-utils)")
+endif()
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/share/applications/quorix.desktop
+  RESULT_VARIABLE result OUTPUT_VARIABLE complaints ERROR_VARIABLE complaints)
+if(NOT result EQUAL 0 OR NOT complaints STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate rejects the desktop file:\n${complaints}")
+endif()
+
 file(READ ${PREFIX}/share/mime/packages/quorix.xml mime)
-foreach(text "type=\"application/x-quorix\"" "pattern=\"*.qrx\"" "name=\"application-x-quorix\"")
+foreach(text "type=\"application/x-quorix\"" "pattern=\"*.qrx\"" "name=\"application-x-quorix\""
+    "<comment>Quorix document</comment>" "<comment xml:lang=\"zh_CN\">")
   string(FIND "${mime}" "${text}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the MIME type lacks ${text}")

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -40,6 +41,14 @@ QStringList DescribeMenu(const QMenu& menu) {
         lines.append(line);
     }
     return lines;
+}
+
+// Every key that runs the command, whichever of the window's actions carries it.
+QList<QKeySequence> KeysOf(const CMainFrame& frame, int id) {
+    QList<QKeySequence> keys;
+    for (const QAction* action : frame.actions())
+        if (action->data().toInt() == id) keys += action->shortcuts();
+    return keys;
 }
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
@@ -113,7 +122,7 @@ private slots:
                                              "32801 坐标系 [checked]",
                                              "-",
                                              "32802 隐藏\tCtrl+Y(&Y)",
-                                             "32803 显示\tCtrl+X(&X)",
+                                             "32803 显示(&X)",
                                              "32805 显示全部",
                                              "32806 隐藏按钮",
                                              "-",
@@ -123,7 +132,7 @@ private slots:
                                              "32820 运动按钮",
                                              "-",
                                              "32813 转动\tCtrl+R(&R)",
-                                             "32817 停止转动\tCtrl+Z(&Z)",
+                                             "32817 停止转动(&Z)",
                                              "32818 停止全部转动",
                                              "32819 转动按钮",
                                              "-",
@@ -172,7 +181,7 @@ private slots:
         QTest::newRow("open") << 1 << 57601 << "打开" << "打开现有文档" << true;
         QTest::newRow("save") << 2 << 57603 << "保存" << "保存活动文档" << true;
         QTest::newRow("cut") << 4 << 57635 << "剪切" << "剪切选定内容并将其放到剪贴板上" << false;
-        QTest::newRow("copy") << 5 << 57634 << "复制" << "复制选定内容并将其放到剪贴板上" << true;
+        QTest::newRow("copy") << 5 << 57634 << "复制" << "将图形作为图片复制到剪贴板上" << true;
         QTest::newRow("paste") << 6 << 57637 << "粘贴" << "插入剪贴板内容" << false;
         QTest::newRow("print") << 8 << 57607 << "打印" << "打印活动文档" << true;
         QTest::newRow("about") << 9 << 57664 << "关于" << "显示程序信息、版本号和版权" << true;
@@ -283,10 +292,48 @@ private slots:
     void menuKeysReachTheirCommands() {
         QFETCH(QKeySequence, key);
         QFETCH(int, id);
-        QAction* action = frame->Action(id);
-        QVERIFY(action->shortcuts().contains(key));
-        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
-        QVERIFY(frame->actions().contains(action));
+        QVERIFY(KeysOf(*frame, id).contains(key));
+        for (const QAction* action : frame->actions())
+            if (action->data().toInt() == id) QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        QVERIFY(frame->actions().contains(frame->Action(id)));
+    }
+
+    // A menu item names a key only if that key runs it, and shows no key its
+    // text does not name (a menu draws an action's own keys beside a text
+    // without a tab).
+    void menuItemsShowOnlyTheirOwnKeys() {
+        QStringList wrong;
+        for (const QAction* popup : frame->menuBar()->actions()) {
+            for (const QAction* item : popup->menu()->actions()) {
+                if (item->isSeparator()) continue;
+                const int id = item->data().toInt();
+                QString named = item->text().section(QLatin1Char('\t'), 1);
+                named.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+                if (named.isEmpty()) {
+                    if (!item->shortcuts().isEmpty()) wrong << item->text() + " draws a key";
+                    continue;
+                }
+                const QKeySequence key(named);
+                if (!KeysOf(*frame, id).contains(key)) wrong << item->text() + " is not run by its key";
+                for (const QAction* other : frame->actions())
+                    if (other->data().toInt() != id && other->shortcuts().contains(key))
+                        wrong << item->text() + " names a key of " + other->text();
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void promptsSayWhatTheCommandsDo_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("redo") << int(CommandId::EditRedo) << "恢复上次撤消的操作\n重做";
+        QTest::newRow("copy") << int(CommandId::EditCopy) << "将图形作为图片复制到剪贴板上\n复制";
+    }
+    void promptsSayWhatTheCommandsDo() {
+        QFETCH(int, id);
+        QFETCH(QString, prompt);
+        QCOMPARE(frame->Action(id)->statusTip(), prompt.section('\n', 0, 0));
+        QCOMPARE(frame->Action(id)->toolTip(), prompt.section('\n', 1, 1));
     }
 
     // The tree would use the arrow keys for itself; the commands win.
@@ -303,7 +350,7 @@ private slots:
         QCOMPARE(stopAll.count(), 1);
     }
 
-    // Ctrl+X and Ctrl+Z belong to Cut and Undo, although "显示" and "停止转动" show them.
+    // Ctrl+X and Ctrl+Z belong to Cut and Undo, not to "显示" and "停止转动".
     void keysOfTheTableWinOverKeysInMenuTexts() {
         QSignalSpy show(frame->Action(CommandId::ViewShow), &QAction::triggered);
         QSignalSpy stopRotation(frame->Action(CommandId::ViewStopRotate), &QAction::triggered);

@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(EngineSelection(), (QList<bool>{false, true, false}));
     }
 
+    // Through the window system, as a real mouse makes it: press, release,
+    // press, double click, release. The point is selected once.
+    void doubleClickOnAPointSelectsIt() {
+        BuildTwoPoints();
+        Run(CommandId::EditClearSelection);
+        const QPoint inWindow = frame->View()->mapTo(frame.get(), second);
+        QTest::mouseDClick(frame->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QCOMPARE(EngineSelection(), (QList<bool>{false, true, false}));
+        QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{false, true, false}));
+    }
+
     void checkBoxClickSelectsAndDeselectsInTheEngine() {
         BuildTwoPoints();
         Run(CommandId::EditClearSelection);

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/QuorixApp.h"
 #include "window/CommandIds.h"
 #include "window/MainFrame.h"
 #include "document/QuorixDoc.h"
@@ -88,6 +89,19 @@ private slots:
         QString why;
         QVERIFY2(MatchesReference(onScreen, QStringLiteral("segment_by_mouse"), why), qPrintable(why));
         frame.Document()->SetModifiedFlag(false);
+    }
+
+    // No window manager runs here, so nothing maximises the window: it keeps
+    // the normal size the program gave it, which must still be most of the screen.
+    void mainWindowCoversMostOfTheScreenWithoutAWindowManager() {
+        const std::unique_ptr<CMainFrame> frame = CreateMainWindow(StartupOptions());
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const QSize screen = frame->screen()->availableGeometry().size();
+        const QSize window = frame->frameGeometry().size();
+        QVERIFY2(window.width() >= screen.width() * 0.85 && window.height() >= screen.height() * 0.85,
+                 qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+        QVERIFY(frame->View()->width() >= screen.width() / 2);
+        frame->Document()->SetModifiedFlag(false);
     }
 };
 
