@@ -30,15 +30,33 @@ struct State {
     int unitY;
 };
 
+// What a teacher calls an object of the scene: a point by its label ("点 A1"),
+// a segment, face or solid by the labels of its points in order ("线段 AB",
+// "面 ABCD") when each has one and no two are the same, otherwise by its
+// place among the scene's objects of its kind ("点 3" is the third point).
+struct ObjectName {
+    // "point", "segment", "face", "polyhedron", "axes" or "other": a key that
+    // stays the same in every language.
+    std::string kind;
+    std::string labels;  // the labels run together (UTF-8), or empty
+    int number = 0;      // from 1 where labels are empty; 0 for the axes
+};
+
 // One measure of the current selection, in world units.
 struct Measurement {
-    std::string quantity;  // what is measured: "线段长度", "二面角", ... (UTF-8)
-    std::string objects;   // what it is measured on: "AB", "线段1、面2", ... (UTF-8)
+    std::string quantity;  // what is measured, in Chinese: "线段长度", "二面角", ... (UTF-8)
+    std::string objects;   // what it is measured on, in Chinese: "线段 AB、面 2", ... (UTF-8)
     // False where the selection has no such value (a segment of zero length
     // has no direction, a point without an answer no place); value is then 0.
     bool defined;
     double value;      // a length, an area, a volume, or an angle in degrees
     std::string unit;  // "°" for angles, empty otherwise
+    // The quantity as a key that stays the same in every language:
+    // "segment-length", "face-area", "surface-area", "volume",
+    // "point-distance", "segment-angle", "segment-face-angle",
+    // "dihedral-angle" or "face-angle".
+    std::string key;
+    std::vector<ObjectName> objectNames;  // the objects, as `objects` names them
 };
 
 // GameApi::GetMeasurements lists at most this many measures.
@@ -173,6 +191,9 @@ public:
     // Selects (select non-zero) or deselects the object at position `index`
     // of the list. Returns 0.
     int SetSelect(std::string tag, std::string name, int select, int index);
+    // The names of the objects of the list GetNextNode walks, in its order
+    // (see ObjectName). `out` is emptied first. Returns how many.
+    int GetNodeNames(std::vector<ObjectName>& out);
 
     // Measures of the current selection, in world coordinates: each segment's
     // length, each face's area, each solid's surface area and volume, then the

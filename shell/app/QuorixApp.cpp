@@ -36,15 +36,18 @@ void ConfigureApplication(QApplication& app) {
 
 std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "QuorixApp",
         "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
         "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption print(QStringLiteral("print"),
-                                   QStringLiteral("打印文件到默认打印机后退出。"));
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QCoreApplication::translate("QuorixApp", "打印文件到默认打印机后退出。"));
     parser.addOption(print);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("要打开的 .qrx 文档。"),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("QuorixApp", "要打开的 .qrx 文档。"),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
 
@@ -77,14 +80,16 @@ int PrintDocumentAndQuit(const QString& file) {
     CMainFrame frame;
     // Errors go to the terminal: a message box in a window nobody sees would wait forever.
     if (!frame.Document()->OnOpenDocument(file)) {
-        QTextStream(stderr) << QStringLiteral("无法打开文件“%1”。\n").arg(file);
+        QTextStream(stderr)
+            << QCoreApplication::translate("QuorixApp", "无法打开文件“%1”。\n").arg(file);
         return 1;
     }
     // The window stays hidden, so the view gets its size here, not from a layout.
     frame.View()->resize(PrintViewWidth, PrintViewHeight);
     frame.View()->RunFrame();
     if (!frame.PrintDirect()) {
-        QTextStream(stderr) << QStringLiteral("没有默认打印机，无法打印。\n");
+        QTextStream(stderr) << QCoreApplication::translate("QuorixApp",
+                                                           "没有默认打印机，无法打印。\n");
         return 1;
     }
     return 0;

@@ -10,15 +10,15 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("关于 Quorix"));
+    setWindowTitle(tr("关于 Quorix"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(ShellIcons::Application().pixmap(32, 32));
     icon->setAccessibleName(QStringLiteral("Quorix"));
     auto* version = new QLabel(QStringLiteral("Quorix Version 1.0"), this);
-    auto* about = new QLabel(QStringLiteral("立体几何图形的构建与观察"), this);
+    auto* about = new QLabel(tr("立体几何图形的构建与观察"), this);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

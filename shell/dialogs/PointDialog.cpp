@@ -41,8 +41,8 @@ CPointDialog::CPointDialog(const QString& title, QWidget* parent)
     note->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    ok->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -50,7 +50,7 @@ CPointDialog::CPointDialog(const QString& title, QWidget* parent)
     form->addRow(QStringLiteral("&X:"), boxes[0]);
     form->addRow(QStringLiteral("&Y:"), boxes[1]);
     form->addRow(QStringLiteral("&Z:"), boxes[2]);
-    form->addRow(QStringLiteral("名称(&N):"), name);
+    form->addRow(tr("名称(&N):"), name);
     form->addRow(note);
     form->addRow(buttons);
     for (QDoubleSpinBox* box : boxes)
@@ -64,7 +64,7 @@ void CPointDialog::CheckCoordinates() {
         if (!boxes[axis]->isReadOnly() && !(std::fabs(Coordinate(axis)) <= CoordinateLimit))
             placeable = false;
     note->setText(placeable ? QString()
-                            : QStringLiteral("坐标超出 ±%1 的范围或不是数，无法放置点：请改为范围内的值。")
+                            : tr("坐标超出 ±%1 的范围或不是数，无法放置点：请改为范围内的值。")
                                   .arg(CoordinateLimit));
     note->setVisible(!placeable);
     ok->setEnabled(placeable);

@@ -7,7 +7,7 @@
 #include "GameApi.h"
 #include "window/StringTable.h"
 
-CQuorixDoc::CQuorixDoc(QObject* parent) : QObject(parent), title(StringTable::UntitledName) {}
+CQuorixDoc::CQuorixDoc(QObject* parent) : QObject(parent), title(StringTable::UntitledName()) {}
 
 void CQuorixDoc::OnNewDocument() {
     StartEngineOnce();
@@ -100,7 +100,7 @@ void CQuorixDoc::SetModifiedFlag(bool on) {
 void CQuorixDoc::SetPathName(const QString& newPath) {
     path = newPath.isEmpty() ? QString() : QFileInfo(newPath).absoluteFilePath();
     const QString newTitle =
-        path.isEmpty() ? StringTable::UntitledName : QFileInfo(path).fileName();
+        path.isEmpty() ? StringTable::UntitledName() : QFileInfo(path).fileName();
     if (newTitle == title) return;
     title = newTitle;
     emit titleChanged(title);

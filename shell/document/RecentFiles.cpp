@@ -2,13 +2,14 @@
 #include "document/RecentFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
 
-#include "window/CommandIds.h"
 #include "app/Settings.h"
+#include "window/CommandIds.h"
 #include "window/StringTable.h"
 
 namespace {
@@ -76,7 +77,7 @@ void RecentFiles::Save() const {
 
 void RecentFiles::UpdateMenu() {
     if (files.isEmpty()) {
-        entries[0]->setText(QStringLiteral("最近的文件"));
+        entries[0]->setText(QCoreApplication::translate("RecentFiles", "最近的文件"));
         entries[0]->setEnabled(false);
     }
     const QFontMetrics metrics(menu->font());

@@ -2,6 +2,7 @@
 #include "export/ExportCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,10 +10,10 @@
 #include <QTextStream>
 #include <cstring>
 
-#include "export/CurrentFigure.h"
 #include "FigureExport.h"
 #include "GameApi.h"
 #include "app/Settings.h"
+#include "export/CurrentFigure.h"
 
 namespace {
 
@@ -20,9 +21,12 @@ namespace {
 constexpr int MaxCanvasSide = 16384;
 constexpr int MaxScale = 8;
 
-const QString Usage = QStringLiteral(
-    "用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] "
-    "[--scale 倍数]\n");
+QString Usage() {
+    return QCoreApplication::translate(
+        "ExportCommand",
+        "用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] "
+        "[--scale 倍数]\n");
+}
 
 bool ParseSize(const QString& text, QSize& size) {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX×](\\d{1,5})$"));
@@ -58,25 +62,28 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
     parser.addOptions({exportOption, size, view, scale});
     if (!parser.parse(arguments)) {
-        error = parser.errorText() + QLatin1Char('\n') + Usage;
+        error = parser.errorText() + QLatin1Char('\n') + Usage();
         return std::nullopt;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
-        error = Usage;
+        error = Usage();
         return std::nullopt;
     }
     ExportRequest request;
     request.figure = files.at(0);
     request.output = files.at(1);
     if (!FigureFormatOf(request.output)) {
-        error = QStringLiteral("输出文件“%1”应以 .png、.svg、.pdf 或 .tex 结尾。\n")
+        error = QCoreApplication::translate("ExportCommand",
+                                            "输出文件“%1”应以 .png、.svg、.pdf 或 .tex 结尾。\n")
                     .arg(request.output);
         return std::nullopt;
     }
     if (parser.isSet(size)) {
         if (!ParseSize(parser.value(size), request.canvas)) {
-            error = QStringLiteral("--size 应为“宽x高”，每边 1 到 %1 像素。\n").arg(MaxCanvasSide);
+            error = QCoreApplication::translate("ExportCommand",
+                                                "--size 应为“宽x高”，每边 1 到 %1 像素。\n")
+                        .arg(MaxCanvasSide);
             return std::nullopt;
         }
         request.fitToContent = false;
@@ -84,7 +91,8 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
     if (parser.isSet(view)) {
         int azimuth = 0, elevation = 0;
         if (!ParseView(parser.value(view), azimuth, elevation)) {
-            error = QStringLiteral("--view 应为“方位,仰角”，以 0.1 度为单位，例如 195,183。\n");
+            error = QCoreApplication::translate(
+                "ExportCommand", "--view 应为“方位,仰角”，以 0.1 度为单位，例如 195,183。\n");
             return std::nullopt;
         }
         request.azimuth = azimuth;
@@ -94,7 +102,8 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
         bool number = false;
         request.scale = parser.value(scale).toInt(&number);
         if (!number || request.scale < 1 || request.scale > MaxScale) {
-            error = QStringLiteral("--scale 应为 1 到 %1 的整数。\n").arg(MaxScale);
+            error = QCoreApplication::translate("ExportCommand", "--scale 应为 1 到 %1 的整数。\n")
+                        .arg(MaxScale);
             return std::nullopt;
         }
     }
@@ -107,7 +116,9 @@ int RunExport(const ExportRequest& request) {
     game.Init();
     State state{};
     if (!game.LoadFile(QFile::encodeName(request.figure).constData(), state)) {
-        err << QStringLiteral("无法读取“%1”：该文件不存在、无法读取，或者不是 Quorix 文档。\n")
+        err << QCoreApplication::translate(
+                   "ExportCommand",
+                   "无法读取“%1”：该文件不存在、无法读取，或者不是 Quorix 文档。\n")
                    .arg(request.figure);
         return 1;
     }

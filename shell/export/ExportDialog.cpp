@@ -14,19 +14,19 @@ ExportDialog::ExportDialog(const FigureOptions& options, FigureFormat format, QW
     : QDialog(parent),
       initial(options),
       lineWidth(new QDoubleSpinBox(this)),
-      fitToContent(new QCheckBox(QStringLiteral("适应内容(&F)"), this)),
+      fitToContent(new QCheckBox(tr("适应内容(&F)"), this)),
       margin(new QSpinBox(this)),
       scale(new QComboBox(this)),
-      transparent(new QCheckBox(QStringLiteral("透明背景(&T)"), this)) {
-    setWindowTitle(QStringLiteral("导出图形"));
+      transparent(new QCheckBox(tr("透明背景(&T)"), this)) {
+    setWindowTitle(tr("导出图形"));
     lineWidth->setRange(MinLineWidth, MaxLineWidth);
     lineWidth->setSingleStep(0.25);
-    lineWidth->setSuffix(QStringLiteral(" 像素"));
+    lineWidth->setSuffix(tr(" 像素"));
     lineWidth->setValue(options.style.lineWidth);
     fitToContent->setChecked(options.fitToContent);
-    fitToContent->setToolTip(QStringLiteral("图形只取有内容的部分，否则与视图一样大"));
+    fitToContent->setToolTip(tr("图形只取有内容的部分，否则与视图一样大"));
     margin->setRange(0, MaxMargin);
-    margin->setSuffix(QStringLiteral(" 像素"));
+    margin->setSuffix(tr(" 像素"));
     margin->setValue(options.margin);
     margin->setEnabled(options.fitToContent);
     connect(fitToContent, &QCheckBox::toggled, margin, &QWidget::setEnabled);
@@ -38,14 +38,14 @@ ExportDialog::ExportDialog(const FigureOptions& options, FigureFormat format, QW
     transparent->setEnabled(png);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("线宽(&W)："), lineWidth);
+    form->addRow(tr("线宽(&W)："), lineWidth);
     form->addRow(QString(), fitToContent);
-    form->addRow(QStringLiteral("边距(&M)："), margin);
-    form->addRow(QStringLiteral("PNG 放大(&S)："), scale);
+    form->addRow(tr("边距(&M)："), margin);
+    form->addRow(tr("PNG 放大(&S)："), scale);
     form->addRow(QString(), transparent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("导出"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("导出"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

@@ -1,6 +1,7 @@
 // Print dialog, preview and page setup around one page with the picture.
 #include "export/PicturePrinter.h"
 
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -41,7 +42,7 @@ bool PicturePrinter::PrintWithDialog(QWidget* parent, const FigureSource& figure
 
 void PicturePrinter::Preview(QWidget* parent, const FigureSource& figure, const QString& title) {
     QPrintPreviewDialog dialog(&Printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(QCoreApplication::translate("PicturePrinter", "打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { PrintPage(target, figure, title); });
     dialog.exec();

@@ -9,7 +9,7 @@
 #include "app/ShellIcons.h"
 
 CControlBar::CControlBar(CMyTree* tree, QWidget* parent)
-    : QDockWidget(QStringLiteral("控制条"), parent), measures(new CMeasurePage) {
+    : QDockWidget(tr("控制条"), parent), measures(new CMeasurePage) {
     setObjectName(QStringLiteral("controlBar"));
     setAllowedAreas(Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -18,8 +18,8 @@ CControlBar::CControlBar(CMyTree* tree, QWidget* parent)
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("controlTabs"));
     tabs->setTabPosition(QTabWidget::South);
-    tabs->addTab(tree, QStringLiteral("选择器"));
-    tabs->addTab(measures, ShellIcons::MeasurePage(), QStringLiteral("度量"));
+    tabs->addTab(tree, tr("选择器"));
+    tabs->addTab(measures, ShellIcons::MeasurePage(), tr("度量"));
     tabs->setCurrentIndex(0);
     setWidget(tabs);
 }

@@ -15,10 +15,31 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unordered_map>
+
+#include "panel/ObjectCaption.h"
 
 namespace {
 
 enum Column { QuantityColumn, ObjectsColumn, ValueColumn, ColumnCount };
+
+// The quantity in the program's language, found by the engine's key.
+QString QuantityText(const Measurement& m) {
+    static const std::unordered_map<std::string, const char*> quantities = {
+        {"segment-length", QT_TRANSLATE_NOOP("CMeasurePage", "线段长度")},
+        {"face-area", QT_TRANSLATE_NOOP("CMeasurePage", "面积")},
+        {"surface-area", QT_TRANSLATE_NOOP("CMeasurePage", "表面积")},
+        {"volume", QT_TRANSLATE_NOOP("CMeasurePage", "体积")},
+        {"point-distance", QT_TRANSLATE_NOOP("CMeasurePage", "两点距离")},
+        {"segment-angle", QT_TRANSLATE_NOOP("CMeasurePage", "两线夹角")},
+        {"segment-face-angle", QT_TRANSLATE_NOOP("CMeasurePage", "线面角")},
+        {"dihedral-angle", QT_TRANSLATE_NOOP("CMeasurePage", "二面角")},
+        {"face-angle", QT_TRANSLATE_NOOP("CMeasurePage", "两面夹角")},
+    };
+    const auto found = quantities.find(m.key);
+    return found == quantities.end() ? QString::fromStdString(m.quantity)
+                                     : CMeasurePage::tr(found->second);
+}
 
 QString ValueText(const Measurement& m) {
     if (!m.defined) return QStringLiteral("—");
@@ -31,16 +52,15 @@ CMeasurePage::CMeasurePage(QWidget* parent)
     : QWidget(parent),
       note(new QLabel(this)),
       table(new QTableWidget(0, ColumnCount, this)),
-      copyButton(new QPushButton(QStringLiteral("复制"), this)),
+      copyButton(new QPushButton(tr("复制"), this)),
       poll(new QTimer(this)) {
     setObjectName(QStringLiteral("measurePage"));
     note->setObjectName(QStringLiteral("measureNote"));
     note->setWordWrap(true);
 
     table->setObjectName(QStringLiteral("measureTable"));
-    table->setAccessibleName(QStringLiteral("度量"));
-    table->setHorizontalHeaderLabels(
-        {QStringLiteral("度量"), QStringLiteral("对象"), QStringLiteral("值")});
+    table->setAccessibleName(tr("度量"));
+    table->setHorizontalHeaderLabels({tr("度量"), tr("对象"), tr("值")});
     table->verticalHeader()->hide();
     // The panel is narrow: each column takes what its texts need.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -51,13 +71,13 @@ CMeasurePage::CMeasurePage(QWidget* parent)
     table->setWordWrap(false);
     table->installEventFilter(this);
 
-    auto* copyAction = new QAction(QStringLiteral("复制"), table);
+    auto* copyAction = new QAction(tr("复制"), table);
     connect(copyAction, &QAction::triggered, this, &CMeasurePage::CopyRows);
     table->addAction(copyAction);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     copyButton->setObjectName(QStringLiteral("measureCopy"));
-    copyButton->setToolTip(QStringLiteral("把选中的行（未选时为全部行）复制到剪贴板"));
+    copyButton->setToolTip(tr("把选中的行（未选时为全部行）复制到剪贴板"));
     connect(copyButton, &QPushButton::clicked, this, &CMeasurePage::CopyRows);
 
     auto* buttons = new QHBoxLayout;
@@ -88,16 +108,15 @@ void CMeasurePage::ShowMeasures(const std::vector<Measurement>& measures, int co
     if (table->rowCount() != rows) table->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const Measurement& m = measures[static_cast<std::size_t>(row)];
-        SetCell(row, QuantityColumn, QString::fromStdString(m.quantity));
-        SetCell(row, ObjectsColumn, QString::fromStdString(m.objects));
+        SetCell(row, QuantityColumn, QuantityText(m));
+        SetCell(row, ObjectsColumn, ObjectCaptions(m.objectNames));
         SetCell(row, ValueColumn, ValueText(m));
     }
     QString text;
     if (rows == 0)
-        text = QStringLiteral(
-            "选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。");
+        text = tr("选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。");
     else if (count > rows)
-        text = QStringLiteral("共 %1 项，列出前 %2 项。").arg(count).arg(rows);
+        text = tr("共 %1 项，列出前 %2 项。").arg(count).arg(rows);
     if (note->text() != text) note->setText(text);
     note->setVisible(!text.isEmpty());
     copyButton->setEnabled(rows > 0);

@@ -1,6 +1,7 @@
 // Deferred click handling and rejected label edits of the object tree.
 #include "panel/MyTree.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -18,11 +19,13 @@ public:
 
 CMyTree::CMyTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("objectTree"));
-    setAccessibleName(QStringLiteral("选择器"));
+    setAccessibleName(tr("选择器"));
     setHeaderHidden(true);
-    setColumnCount(1);
-    // Hidden, but assistive tools read the column's name.
-    setHeaderLabel(QStringLiteral("对象"));
+    // The engine's own text of each node, then the name a teacher would use.
+    setColumnCount(2);
+    // Hidden, but assistive tools read the columns' names.
+    setHeaderLabels({tr("对象"), tr("名称")});
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setRootIsDecorated(true);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new RejectingLabelDelegate(this));

@@ -14,7 +14,7 @@
 CQuorixView::CQuorixView(const QString& surfaceLibrary, QWidget* parent)
     : QWidget(parent), surfaceLibrary(surfaceLibrary) {
     setObjectName(QStringLiteral("geometryView"));
-    setAccessibleName(QStringLiteral("图形视图"));
+    setAccessibleName(tr("图形视图"));
     // Every move reaches the engine, which alone knows whether a button is
     // held and ignores the moves while none is; the view keeps no state for it.
     setMouseTracking(true);

@@ -65,5 +65,6 @@ enum : int {
     ToolDrawPoint = 32776,
     // Help
     AppAbout = 57664,
+    AppLanguage = 32870,  // the language of the next start
 };
 }  // namespace CommandId

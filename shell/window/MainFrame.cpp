@@ -4,7 +4,9 @@
 #include "window/MainFrame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,17 +14,18 @@
 #include <QToolBar>
 #include <functional>
 
+#include "app/ShellIcons.h"
+#include "app/Translations.h"
 #include "dialogs/AboutDialog.h"
+#include "document/QuorixDoc.h"
+#include "document/RecentFiles.h"
+#include "export/PicturePrinter.h"
+#include "panel/ControlBar.h"
+#include "panel/MyTree.h"
+#include "view/QuorixView.h"
 #include "window/Accelerators.h"
 #include "window/CommandIds.h"
-#include "panel/ControlBar.h"
 #include "window/MenuTable.h"
-#include "panel/MyTree.h"
-#include "export/PicturePrinter.h"
-#include "document/QuorixDoc.h"
-#include "view/QuorixView.h"
-#include "document/RecentFiles.h"
-#include "app/ShellIcons.h"
 #include "window/StatusIndicators.h"
 #include "window/StringTable.h"
 
@@ -66,7 +69,7 @@ void CMainFrame::CreateActions() {
     for (const MenuPopup& popup : MainMenuTable()) {
         for (const MenuEntry& entry : popup.entries) {
             if (entry.id == 0) continue;
-            auto* action = new QAction(QString::fromUtf8(entry.text), this);
+            auto* action = new QAction(QCoreApplication::translate("MenuTable", entry.text), this);
             action->setData(entry.id);
             action->setStatusTip(StringTable::StatusTip(entry.id));
             action->setToolTip(StringTable::ToolTip(entry.id));
@@ -98,7 +101,7 @@ void CMainFrame::SetKeys(QAction* action, const QList<QKeySequence>& keys) {
 
 void CMainFrame::CreateMenus() {
     for (const MenuPopup& popup : MainMenuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MenuTable", popup.title));
         for (const MenuEntry& entry : popup.entries) {
             if (entry.id == 0)
                 menu->addSeparator();
@@ -116,7 +119,7 @@ void CMainFrame::CreateMenus() {
 
 void CMainFrame::CreateToolBar() {
     using namespace CommandId;
-    toolBar = addToolBar(QStringLiteral("工具栏"));
+    toolBar = addToolBar(QCoreApplication::translate("MainFrame", "工具栏"));
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(false);
@@ -132,7 +135,7 @@ void CMainFrame::CreateToolBar() {
 }
 
 void CMainFrame::CreateStatusBar() {
-    auto* idle = new QLabel(StringTable::IdleMessage, statusBar());
+    auto* idle = new QLabel(StringTable::IdleMessage(), statusBar());
     idle->setObjectName(QStringLiteral("idleMessage"));
     // A normal status-bar widget: Qt hides it while a status tip is shown.
     statusBar()->addWidget(idle, 1);
@@ -159,6 +162,7 @@ void CMainFrame::ConnectCommands() {
         {EditCopy, [this] { CopyFigure(); }},
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},
+        {AppLanguage, [this] { OnAppLanguage(); }},
         {EditUndo, [this] { UndoStep(); }},
         {EditRedo, [this] { RedoStep(); }},
         {ConstructTypedPoint, [this] { OnConstructTypedPoint(); }},
@@ -224,6 +228,21 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::UpdateToggleChecks() {
     commandActions.value(CommandId::ToolDrawPoint)->setChecked(view->DrawPointMode());
     commandActions.value(CommandId::ViewAxes)->setChecked(view->AxesShown());
+}
+
+// The texts are made once, at the start, so a new language waits for the next one.
+void CMainFrame::OnAppLanguage() {
+    const QStringList languages = {QStringLiteral("中文"), QStringLiteral("English")};
+    bool chosen = false;
+    const QString language = QInputDialog::getItem(
+        this, QCoreApplication::translate("MainFrame", "语言 / Language"),
+        QCoreApplication::translate("MainFrame", "程序的语言："), languages,
+        ChosenLanguage() == UiLanguage::Chinese ? 0 : 1, false, &chosen);
+    if (!chosen) return;
+    RememberLanguage(language == languages.first() ? UiLanguage::Chinese : UiLanguage::English);
+    QMessageBox::information(
+        this, StringTable::ApplicationTitle,
+        QCoreApplication::translate("MainFrame", "下次启动 Quorix 时使用所选的语言。"));
 }
 
 void CMainFrame::OnAppAbout() {

@@ -103,6 +103,7 @@ private:
     // The scene as the view shows it now, as a still picture.
     Figure ViewFigure() const;
     void OnAppAbout();
+    void OnAppLanguage();
     void OnConstructTypedPoint();
     void OnConstructEditPoint();
     // Undo and redo are enabled while there is a step to take.

@@ -1,6 +1,7 @@
 // The main window's document commands: new, open, save, save as, the
 // question before a modified document is dropped, dropped files and printing.
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,11 +12,11 @@
 #include <QPushButton>
 
 #include "GameApi.h"
-#include "window/MainFrame.h"
-#include "export/PicturePrinter.h"
 #include "document/QuorixDoc.h"
-#include "view/QuorixView.h"
 #include "document/RecentFiles.h"
+#include "export/PicturePrinter.h"
+#include "view/QuorixView.h"
+#include "window/MainFrame.h"
 #include "window/StringTable.h"
 
 namespace {
@@ -38,15 +39,20 @@ void WarnAboutFile(QWidget* parent, const QString& message, const QString& path)
 QString SaveFailureMessage(int problem) {
     switch (problem) {
     case SaveProblemNotWritable:
-        return QStringLiteral("无法保存文件“%1”。\n该文件是只读的，不能写入；它保持不变。"
-                              "文档尚未保存，请另存为其他文件。");
+        return QCoreApplication::translate(
+            "MainFrame",
+            "无法保存文件“%1”。\n该文件是只读的，不能写入；它保持不变。"
+            "文档尚未保存，请另存为其他文件。");
     case SaveProblemDamaged:
-        return QStringLiteral("保存文件“%1”时发生写入错误。\n该文件是直接改写的"
-                              "（它还有其他链接，或者所在文件夹不能新建文件），可能已损坏。"
-                              "文档尚未保存，请另存为其他文件。");
+        return QCoreApplication::translate(
+            "MainFrame",
+            "保存文件“%1”时发生写入错误。\n该文件是直接改写的"
+            "（它还有其他链接，或者所在文件夹不能新建文件），可能已损坏。"
+            "文档尚未保存，请另存为其他文件。");
     default:
-        return QStringLiteral("无法保存文件“%1”。\n请检查该位置是否可以写入。"
-                              "原有文件保持不变，文档尚未保存。");
+        return QCoreApplication::translate("MainFrame",
+                                           "无法保存文件“%1”。\n请检查该位置是否可以写入。"
+                                           "原有文件保持不变，文档尚未保存。");
     }
 }
 
@@ -64,8 +70,9 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (!SaveModified()) return false;
     if (!document->OnOpenDocument(path)) {
         WarnAboutFile(this,
-                      QStringLiteral("无法打开文件“%1”。\n该文件不存在、无法读取，"
-                                     "或者不是 Quorix 文档。当前文档保持不变。"),
+                      QCoreApplication::translate("MainFrame",
+                                                  "无法打开文件“%1”。\n该文件不存在、无法读取，"
+                                                  "或者不是 Quorix 文档。当前文档保持不变。"),
                       path);
         return false;
     }
@@ -94,12 +101,16 @@ bool CMainFrame::SaveDocumentAs(const QString& path) {
 
 bool CMainFrame::SaveModified() {
     if (!document->IsModified()) return true;
-    QMessageBox question(QMessageBox::Warning, StringTable::ApplicationTitle,
-                         QStringLiteral("是否保存对 %1 的更改?").arg(document->Title()),
-                         QMessageBox::NoButton, this);
-    QPushButton* yes = question.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = question.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
-    QPushButton* cancel = question.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QMessageBox question(
+        QMessageBox::Warning, StringTable::ApplicationTitle,
+        QCoreApplication::translate("MainFrame", "是否保存对 %1 的更改?").arg(document->Title()),
+        QMessageBox::NoButton, this);
+    QPushButton* yes = question.addButton(QCoreApplication::translate("MainFrame", "是(&Y)"),
+                                          QMessageBox::YesRole);
+    QPushButton* no =
+        question.addButton(QCoreApplication::translate("MainFrame", "否(&N)"), QMessageBox::NoRole);
+    QPushButton* cancel = question.addButton(QCoreApplication::translate("MainFrame", "取消"),
+                                             QMessageBox::RejectRole);
     question.setDefaultButton(yes);
     question.setEscapeButton(cancel);
     question.exec();
@@ -110,13 +121,14 @@ bool CMainFrame::SaveModified() {
 void CMainFrame::OnFileOpen() {
     const QStringList recent = recentFiles->Files();
     const QString start = recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("打开"), start, StringTable::FileFilter);
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("MainFrame", "打开"), start, StringTable::FileFilter);
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
 void CMainFrame::OnFileSaveAs() {
-    QFileDialog dialog(this, QStringLiteral("另存为"), QString(), StringTable::FileFilter);
+    QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "另存为"), QString(),
+                       StringTable::FileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("qrx"));
     if (document->PathName().isEmpty())

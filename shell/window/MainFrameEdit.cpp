@@ -1,16 +1,17 @@
 // The main window's commands that change the figure outside the view's
 // command table: undo and redo, and points by typed coordinates.
 #include <QAction>
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <string>
 
-#include "window/CommandIds.h"
-#include "app/EngineStart.h"
 #include "GameApi.h"
-#include "window/MainFrame.h"
+#include "app/EngineStart.h"
 #include "dialogs/PointDialog.h"
 #include "document/QuorixDoc.h"
 #include "view/QuorixView.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CMainFrame::UpdateUndoActions() {
 }
 
 void CMainFrame::OnConstructTypedPoint() {
-    CPointDialog dialog(QStringLiteral("坐标点"), this);
+    CPointDialog dialog(QCoreApplication::translate("MainFrame", "坐标点"), this);
     dialog.SetValues(0, 0, 0, CPointDialog::NameAfter(lastTypedName));
     if (dialog.exec() != QDialog::Accepted) return;
     lastTypedName = dialog.Name();
@@ -56,10 +57,12 @@ void CMainFrame::OnConstructEditPoint() {
     std::string name;
     const int kind = GetGame().GetCurrentPoint(x, y, z, name);
     if (kind == 0) {
-        statusBar()->showMessage(QStringLiteral("没有当前点：请先点选或新建一个点。"), NoteTimeoutMs);
+        statusBar()->showMessage(
+            QCoreApplication::translate("MainFrame", "没有当前点：请先点选或新建一个点。"),
+            NoteTimeoutMs);
         return;
     }
-    CPointDialog dialog(QStringLiteral("修改当前点"), this);
+    CPointDialog dialog(QCoreApplication::translate("MainFrame", "修改当前点"), this);
     dialog.SetValues(x, y, z, QString::fromStdString(name));
     dialog.SetCoordinatesEditable(kind == 2);
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed()) return;

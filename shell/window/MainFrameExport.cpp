@@ -1,6 +1,7 @@
 // The main window's picture commands: "导出图形..." and "复制".
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,20 +9,20 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "document/QuorixDoc.h"
 #include "export/CurrentFigure.h"
 #include "export/ExportDialog.h"
 #include "export/ExportSettings.h"
-#include "window/MainFrame.h"
-#include "document/QuorixDoc.h"
 #include "view/QuorixView.h"
+#include "window/MainFrame.h"
 #include "window/StringTable.h"
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG 图像 (*.png)");
-const QString SvgFilter = QStringLiteral("SVG 矢量图 (*.svg)");
-const QString PdfFilter = QStringLiteral("PDF 文档 (*.pdf)");
-const QString TikzFilter = QStringLiteral("TikZ 图形 (*.tex)");
+QString PngFilter() { return QCoreApplication::translate("MainFrame", "PNG 图像 (*.png)"); }
+QString SvgFilter() { return QCoreApplication::translate("MainFrame", "SVG 矢量图 (*.svg)"); }
+QString PdfFilter() { return QCoreApplication::translate("MainFrame", "PDF 文档 (*.pdf)"); }
+QString TikzFilter() { return QCoreApplication::translate("MainFrame", "TikZ 图形 (*.tex)"); }
 
 // The suffix of a filter's one pattern: "SVG 矢量图 (*.svg)" gives "svg".
 QString SuffixOf(const QString& filter) {
@@ -33,11 +34,11 @@ QString SuffixOf(const QString& filter) {
 Figure CMainFrame::ViewFigure() const { return CurrentFigure(view->size()); }
 
 void CMainFrame::OnFileExportFigure() {
-    QFileDialog dialog(this, QStringLiteral("导出图形"));
+    QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "导出图形"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({PngFilter, SvgFilter, PdfFilter, TikzFilter});
-    dialog.selectNameFilter(SvgFilter);
-    dialog.setDefaultSuffix(SuffixOf(SvgFilter));
+    dialog.setNameFilters({PngFilter(), SvgFilter(), PdfFilter(), TikzFilter()});
+    dialog.selectNameFilter(SvgFilter());
+    dialog.setDefaultSuffix(SuffixOf(SvgFilter()));
     // The suffix follows the chosen type, so the type decides the format.
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });

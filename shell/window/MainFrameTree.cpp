@@ -4,12 +4,13 @@
 // its check marks refreshed, the selection or the scene may have changed.
 #include <algorithm>
 
-#include "panel/ControlBar.h"
 #include "GameApi.h"
-#include "window/MainFrame.h"
+#include "panel/ControlBar.h"
 #include "panel/MeasurePage.h"
 #include "panel/MyTree.h"
+#include "panel/ObjectCaption.h"
 #include "view/QuorixView.h"
+#include "window/MainFrame.h"
 
 void CMainFrame::FillTree() {
     tree->clear();
@@ -21,6 +22,10 @@ void CMainFrame::FillTree() {
     for (int more = game.GetNextNode(level, tag, name, selected, 0, 1); more;
          more = game.GetNextNode(level, tag, name, selected, 1, 1))
         InsertNode(level, tag, name, selected);
+    std::vector<ObjectName> names;
+    game.GetNodeNames(names);
+    for (std::size_t i = 0; i < names.size() && i < nodeTable.size(); ++i)
+        nodeTable[i].item->setText(1, ObjectCaption(names[i]));
     controlBar->Measures()->Refresh();
 }
 

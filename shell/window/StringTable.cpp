@@ -1,6 +1,7 @@
 // Prompts of the commands. The program's own scene commands have none.
 #include "window/StringTable.h"
 
+#include <QCoreApplication>
 #include <unordered_map>
 
 #include "window/CommandIds.h"
@@ -10,33 +11,41 @@ namespace StringTable {
 QString Prompt(int commandId) {
     using namespace CommandId;
     static const std::unordered_map<int, const char*> prompts = {
-        {FileNew, "创建新文档\n新建"},
-        {FileOpen, "打开现有文档\n打开"},
-        {FileSave, "保存活动文档\n保存"},
-        {FileSaveAs, "用新名称保存活动文档\n另存为"},
-        {FileExportFigure, "将图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出图形"},
-        {FilePrintSetup, "更改打印机选项和打印选项\n打印设置"},
-        {FilePrint, "打印活动文档\n打印"},
-        {FilePrintPreview, "显示整页\n打印预览"},
-        {FileRecent1, "打开此文档"},
-        {FileRecent1 + 1, "打开此文档"},
-        {FileRecent1 + 2, "打开此文档"},
-        {FileRecent1 + 3, "打开此文档"},
-        {EditCopy, "将图形作为图片复制到剪贴板上\n复制"},
-        {EditCut, "剪切选定内容并将其放到剪贴板上\n剪切"},
-        {EditPaste, "插入剪贴板内容\n粘贴"},
-        {EditUndo, "撤消上一操作\n撤消"},
-        {EditRedo, "恢复上次撤消的操作\n重做"},
-        {AppAbout, "显示程序信息、版本号和版权\n关于"},
-        {AppExit, "退出应用程序；提示保存文档\n退出"},
-        {ViewToolBar, "显示或隐藏工具栏\n切换工具栏"},
+        {FileNew, QT_TRANSLATE_NOOP("StringTable", "创建新文档\n新建")},
+        {FileOpen, QT_TRANSLATE_NOOP("StringTable", "打开现有文档\n打开")},
+        {FileSave, QT_TRANSLATE_NOOP("StringTable", "保存活动文档\n保存")},
+        {FileSaveAs, QT_TRANSLATE_NOOP("StringTable", "用新名称保存活动文档\n另存为")},
+        {FileExportFigure,
+         QT_TRANSLATE_NOOP("StringTable", "将图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出图形")},
+        {FilePrintSetup, QT_TRANSLATE_NOOP("StringTable", "更改打印机选项和打印选项\n打印设置")},
+        {FilePrint, QT_TRANSLATE_NOOP("StringTable", "打印活动文档\n打印")},
+        {FilePrintPreview, QT_TRANSLATE_NOOP("StringTable", "显示整页\n打印预览")},
+        {FileRecent1, QT_TRANSLATE_NOOP("StringTable", "打开此文档")},
+        {FileRecent1 + 1, QT_TRANSLATE_NOOP("StringTable", "打开此文档")},
+        {FileRecent1 + 2, QT_TRANSLATE_NOOP("StringTable", "打开此文档")},
+        {FileRecent1 + 3, QT_TRANSLATE_NOOP("StringTable", "打开此文档")},
+        {EditCopy, QT_TRANSLATE_NOOP("StringTable", "将图形作为图片复制到剪贴板上\n复制")},
+        {EditCut, QT_TRANSLATE_NOOP("StringTable", "剪切选定内容并将其放到剪贴板上\n剪切")},
+        {EditPaste, QT_TRANSLATE_NOOP("StringTable", "插入剪贴板内容\n粘贴")},
+        {EditUndo, QT_TRANSLATE_NOOP("StringTable", "撤消上一操作\n撤消")},
+        {EditRedo, QT_TRANSLATE_NOOP("StringTable", "恢复上次撤消的操作\n重做")},
+        {AppAbout, QT_TRANSLATE_NOOP("StringTable", "显示程序信息、版本号和版权\n关于")},
+        {AppLanguage,
+         QT_TRANSLATE_NOOP("StringTable", "选择程序下次启动时使用的语言\n语言 / Language")},
+        {AppExit, QT_TRANSLATE_NOOP("StringTable", "退出应用程序；提示保存文档\n退出")},
+        {ViewToolBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏工具栏\n切换工具栏")},
         // The status-bar item now works, so it takes the status-bar toggle's prompt.
-        {ViewStatusBar, "显示或隐藏状态栏\n切换状态栏"},
-        {ViewControlBar, "显示或隐藏控制条\n切换控制条"},
+        {ViewStatusBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏状态栏\n切换状态栏")},
+        {ViewControlBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏控制条\n切换控制条")},
     };
     const auto found = prompts.find(commandId);
-    return found == prompts.end() ? QString() : QString::fromUtf8(found->second);
+    return found == prompts.end() ? QString()
+                                  : QCoreApplication::translate("StringTable", found->second);
 }
+
+QString IdleMessage() { return QCoreApplication::translate("StringTable", "就绪"); }
+
+QString UntitledName() { return QCoreApplication::translate("StringTable", "无标题"); }
 
 QString StatusTip(int commandId) { return Prompt(commandId).section('\n', 0, 0); }
 

@@ -6,11 +6,12 @@
 
 namespace StringTable {
 inline const QString ApplicationTitle = QStringLiteral("Quorix");
-inline const QString IdleMessage = QStringLiteral("就绪");
 inline const QString FileFilter = QStringLiteral("Quorix Files (*.qrx)");
-inline const QString UntitledName = QStringLiteral("无标题");
+// Texts in the program's language, so made when they are shown.
+QString IdleMessage();
+QString UntitledName();
 
-// The whole prompt of a command, empty when it has none.
+// The whole prompt of a command in the program's language, empty when it has none.
 QString Prompt(int commandId);
 // The part before "\n", shown in the status bar while the command is pointed at.
 QString StatusTip(int commandId);

@@ -237,7 +237,7 @@ TEST_F(GameMeasureTest, LooseFacesGiveTheirOpeningAtACommonEdgeElseTheirPlanesAn
     }
 }
 
-TEST_F(GameMeasureTest, RowsComeInKindOrderNamedByLabelsOrByPosition) {
+TEST_F(GameMeasureTest, RowsComeInKindOrderNamedByLabelsOrBySceneNumber) {
     Build(tetrahedron);
     GetGame().CreatePN(0, 0, 3, "");
     GetGame().ClearSelected();
@@ -247,16 +247,66 @@ TEST_F(GameMeasureTest, RowsComeInKindOrderNamedByLabelsOrByPosition) {
     ASSERT_EQ(Scene().selectedLines.size(), 2u);
     Select(Find({Kind::Point, "C"}));
     Select(Scene().points.back());
-    std::vector<std::string> quantities, objects;
-    for (const Measurement& m : Measures()) {
+    std::vector<std::string> quantities, keys, objects;
+    std::vector<Measurement> all = Measures();
+    for (const Measurement& m : all) {
         quantities.push_back(m.quantity);
+        keys.push_back(m.key);
         objects.push_back(m.objects);
     }
     EXPECT_EQ(quantities, (std::vector<std::string>{"线段长度", "两点距离"}));
-    const std::set<std::string> edgeNames = {"AB", "BA"};
+    EXPECT_EQ(keys, (std::vector<std::string>{"segment-length", "point-distance"}));
+    const std::set<std::string> edgeNames = {"线段 AB", "线段 BA"};
     EXPECT_TRUE(edgeNames.count(objects[0])) << objects[0];
-    // The unlabelled point is the second selected one.
-    EXPECT_EQ(objects[1], "C、点2");
+    // The unlabelled point is the scene's fifth.
+    EXPECT_EQ(objects[1], "点 C、点 5");
+    ASSERT_EQ(all[1].objectNames.size(), 2u);
+    EXPECT_EQ(all[1].objectNames[0].kind, "point");
+    EXPECT_EQ(all[1].objectNames[0].labels, "C");
+    EXPECT_EQ(all[1].objectNames[1].labels, "");
+    EXPECT_EQ(all[1].objectNames[1].number, 5);
+}
+
+// The object tree's names: labels where they tell the objects apart, else
+// the place among the scene's objects of the kind.
+TEST_F(GameMeasureTest, TreeNamesObjectsByLabelsOrBySceneNumber) {
+    Build(tetrahedron);
+    GetGame().CreatePN(0, 0, 3, "A");  // a second "A": a segment to it has no clear name
+    GetGame().CreatePN(0, 0, 4, "");
+    GetGame().ConstructLine();
+    GetGame().ClearSelected();
+    int level = 0, selected = 0;
+    std::string tag, name;
+    std::vector<std::string> tags;
+    for (int more = GetGame().GetNextNode(level, tag, name, selected, 0, 1); more;
+         more = GetGame().GetNextNode(level, tag, name, selected, 1, 1))
+        tags.push_back(tag);
+    std::vector<ObjectName> names;
+    ASSERT_EQ(GetGame().GetNodeNames(names), static_cast<int>(tags.size()));
+    ASSERT_EQ(names.size(), tags.size());
+    std::multiset<std::string> captions;
+    for (const ObjectName& n : names)
+        captions.insert(n.kind + " " + (n.labels.empty() ? std::to_string(n.number) : n.labels));
+    EXPECT_EQ(names.front().kind, "polyhedron");
+    EXPECT_EQ(names.back().kind, "axes");
+    EXPECT_EQ(names.back().number, 0);
+    // The solid's vertices in its order, each label once.
+    EXPECT_EQ(LabelSet(names.front().labels), LabelSet("ABCD"));
+    EXPECT_EQ(names.front().labels.size(), 4u);
+    // The solid's parts are named by their corners, the points by their labels
+    // (the same label twice too), the unlabelled point as the scene's sixth.
+    int labelledFaces = 0, labelledEdges = 0;
+    for (const ObjectName& n : names) {
+        labelledFaces += n.kind == "face" && n.labels.size() == 3;
+        labelledEdges += n.kind == "segment" && n.labels.size() == 2;
+    }
+    EXPECT_EQ(labelledFaces, 4);
+    EXPECT_EQ(labelledEdges, 6);
+    EXPECT_EQ(captions.count("point A"), 3u);  // two scene points and the solid's vertex
+    EXPECT_EQ(captions.count("point 6"), 1u);
+    // The free segment joins the second "A" and the unlabelled point: it is the scene's last
+    // segment.
+    EXPECT_EQ(captions.count("segment " + std::to_string(Scene().lines.size())), 1u);
 }
 
 TEST_F(GameMeasureTest, DegenerateSelectionsGiveNoValueRatherThanNaN) {
@@ -321,7 +371,7 @@ TEST_F(GameMeasureTest, ALargeSelectionListsTheFirstRowsAndCountsAll) {
     std::vector<Measurement> measures;
     EXPECT_EQ(GetGame().GetMeasurements(measures), 190);
     ASSERT_EQ(measures.size(), std::size_t(MaxMeasurements));
-    EXPECT_EQ(measures.front().objects, "点1、点2");
+    EXPECT_EQ(measures.front().objects, "点 1、点 2");
     EXPECT_NEAR(measures.front().value, 1.0, 1e-5);
 
     GetGame().ClearSelected();

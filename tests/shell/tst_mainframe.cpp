@@ -158,7 +158,9 @@ private slots:
                                                   "32798 重心"};
         // "画点" starts unchecked: the view's drawing mode starts off.
         QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
-        QTest::newRow("help") << 6 << "帮助(&H)" << QStringList{"57664 关于 Quorix(&A)..."};
+        QTest::newRow("help") << 6 << "帮助(&H)"
+                              << QStringList{"32870 语言 / Language(&L)...", "-",
+                                             "57664 关于 Quorix(&A)..."};
     }
     void menuTable() {
         QFETCH(int, popup);

@@ -64,7 +64,7 @@ private slots:
         Run(CommandId::EditSelectAll);
         QCOMPARE(Column(0).mid(0, 3), (QStringList{"表面积", "体积", "两点距离"}));
         QCOMPARE(Column(2).mid(0, 3), (QStringList{"13.8564", "2.6667", "2.8284"}));
-        QCOMPARE(Column(1).at(2), QStringLiteral("A、B"));
+        QCOMPARE(Column(1).at(2), QStringLiteral("点 A、点 B"));
 
         Run(CommandId::EditClearSelection);
         QCOMPARE(page->Table()->rowCount(), 0);
@@ -89,7 +89,7 @@ private slots:
         table->setFocus();
         table->selectRow(1);
         QTest::keySequence(table, QKeySequence::Copy);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("体积\tABCD\t2.6667"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("体积\t多面体 ABCD\t2.6667"));
 
         table->clearSelection();
         QApplication::clipboard()->clear();
@@ -97,7 +97,7 @@ private slots:
                           Qt::LeftButton);
         const QStringList lines = QApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.size(), table->rowCount());
-        QCOMPARE(lines.first(), QStringLiteral("表面积\tABCD\t13.8564"));
+        QCOMPARE(lines.first(), QStringLiteral("表面积\t多面体 ABCD\t13.8564"));
     }
 
     // Assistive tools read the table by its name and its cells by their text.

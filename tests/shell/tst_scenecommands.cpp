@@ -81,6 +81,19 @@ private slots:
         QCOMPARE(frame->Tree()->topLevelItem(0)->childCount(), 4 + 6 + 4);
     }
 
+    // Beside the engine's own texts, each object's name as a teacher would
+    // say it: points by their labels; a segment whose ends share a label
+    // ("点" names every point "A") by its place among the scene's segments.
+    void secondColumnNamesEachObject() {
+        BuildTwoPoints();
+        Run(CommandId::ConstructSegment);
+        Run(CommandId::ViewTree);
+        QStringList names;
+        for (int i = 0; i < frame->Tree()->topLevelItemCount(); ++i)
+            names << frame->Tree()->topLevelItem(i)->text(1);
+        QCOMPARE(names, (QStringList{"线段 1", "点 A", "点 A", "坐标系"}));
+    }
+
     void checksFollowSelectAllClearAndViewClicks() {
         BuildTwoPoints();
         Run(CommandId::EditSelectAll);

@@ -227,6 +227,13 @@ int GameApi::SetSelect(std::string tag, std::string name, int select, int index)
     });
 }
 
+int GameApi::GetNodeNames(std::vector<ObjectName>& out) {
+    const int count = Shielded(-1, [&] { return Scene().GetNodeNames(out); });
+    if (count >= 0) return count;
+    out.clear();
+    return 0;
+}
+
 int GameApi::GetMeasurements(std::vector<Measurement>& out) {
     const int count = Shielded(-1, [&] {
         out.clear();

@@ -1,6 +1,6 @@
 // Walks the selection kind by kind and pair by pair, naming each measured
-// object by its points' labels where it has them, else by kind and position
-// in the selection ("线段2"). Rows are worked out only until the list is full,
+// object as the object tree does (scene/ObjectNames.h). Rows are worked out
+// only until the list is full,
 // so a selection of thousands of objects costs a pass over its lists and no
 // more measuring than a short one.
 #include "measure/SelectionMeasures.h"
@@ -15,14 +15,13 @@
 
 #include "measure/WorldFigures.h"
 #include "scene/Container.h"
+#include "scene/ObjectNames.h"
 
 namespace measure {
 namespace {
 
 const char* const degreeSign = "°";
 const char* const listSeparator = "、";
-// Names longer than this many labels fall back to kind and number.
-constexpr std::size_t maxLabelsInName = 8;
 
 // Pointers to the list's entries without repeats (by identity) and without
 // empty ones, in order. Only the stored addresses are read, and repeats are
@@ -51,52 +50,19 @@ std::vector<const boost::shared_ptr<T>*> Distinct(const std::list<boost::shared_
     return entries;
 }
 
-std::string LabelOf(const PointPtr& point) {
-    return point && point->label ? point->label->text : std::string();
+// The names of the measured objects and their Chinese text ("点 A、点 B").
+std::vector<ObjectName> Names(const ObjectNames& names,
+                              std::initializer_list<const Shape*> shapes) {
+    std::vector<ObjectName> list;
+    for (const Shape* shape : shapes) list.push_back(names.Of(*shape));
+    return list;
 }
 
-std::string Numbered(const char* kind, std::size_t index) {
-    return kind + std::to_string(index + 1);
-}
-
-// The labels of the points run together ("ABC"), or empty unless every point
-// has one and there are only a few.
-std::string JoinedLabels(const std::vector<PointPtr>& points) {
-    if (points.empty() || points.size() > maxLabelsInName) return std::string();
-    std::string joined;
-    for (const PointPtr& point : points) {
-        const std::string label = LabelOf(point);
-        if (label.empty()) return std::string();
-        joined += label;
-    }
-    return joined;
-}
-
-std::string NameOr(const std::string& fromLabels, const char* kind, std::size_t index) {
-    return fromLabels.empty() ? Numbered(kind, index) : fromLabels;
-}
-
-std::string PointName(const PointPtr& point, std::size_t index) {
-    return NameOr(LabelOf(point), "点", index);
-}
-
-std::string SegmentName(const CLine& line, std::size_t index) {
-    return NameOr(JoinedLabels({line.a, line.b}), "线段", index);
-}
-
-std::string FaceName(const Face& face, std::size_t index) {
-    std::vector<PointPtr> corners;
-    for (const CLinePtr& edge : face.edges) corners.push_back(edge ? edge->a : PointPtr());
-    return NameOr(JoinedLabels(corners), "面", index);
-}
-
-std::string SolidName(const Polyhedron& solid, std::size_t index) {
-    return NameOr(JoinedLabels(std::vector<PointPtr>(solid.vertices.begin(), solid.vertices.end())),
-                  "多面体", index);
-}
-
-std::string Pair(const std::string& first, const std::string& second) {
-    return first + listSeparator + second;
+std::string Caption(const std::vector<ObjectName>& names) {
+    std::string text;
+    for (const ObjectName& name : names)
+        text += (text.empty() ? "" : listSeparator) + ChineseCaption(name);
+    return text;
 }
 
 // The growing list of rows, which knows when it is full.
@@ -106,10 +72,12 @@ public:
 
     bool Full() const { return out.size() >= limit; }
 
-    void Add(const char* quantity, std::string objects, std::optional<double> value,
-             const char* unit = "") {
+    // `key` names the quantity for programs, `quantity` for people.
+    void Add(const char* key, const char* quantity, std::vector<ObjectName> objects,
+             std::optional<double> value, const char* unit = "") {
         const bool defined = value && std::isfinite(*value);
-        out.push_back({quantity, std::move(objects), defined, defined ? *value : 0.0, unit});
+        out.push_back({quantity, Caption(objects), defined, defined ? *value : 0.0, unit, key,
+                       std::move(objects)});
     }
 
     // `row(i)` for each i below n, until the list is full.
@@ -172,22 +140,23 @@ std::optional<double> FaceArea(const Face& face) {
 
 // Two faces with a common edge give the angle at that edge; other faces the
 // angle of their planes.
-void AddFaceAngle(Rows& rows, const Face& f1, const Face& f2, std::string objects) {
+void AddFaceAngle(Rows& rows, const Face& f1, const Face& f2, std::vector<ObjectName> objects) {
     const std::optional<Polygon> p1 = WorldPolygonOf(f1);
     const std::optional<Polygon> p2 = WorldPolygonOf(f2);
     const std::optional<std::pair<Vec, Vec>> side = p1 && p2 ? SharedSide(*p1, *p2) : std::nullopt;
     if (side) {
-        rows.Add("二面角", std::move(objects), HalfPlaneAngle(*p1, *p2, *side), degreeSign);
-    } else {
-        rows.Add("两面夹角", std::move(objects), p1 && p2 ? PlaneAngle(*p1, *p2) : std::nullopt,
+        rows.Add("dihedral-angle", "二面角", std::move(objects), HalfPlaneAngle(*p1, *p2, *side),
                  degreeSign);
+    } else {
+        rows.Add("face-angle", "两面夹角", std::move(objects),
+                 p1 && p2 ? PlaneAngle(*p1, *p2) : std::nullopt, degreeSign);
     }
 }
 
-void AddSolid(Rows& rows, const Polyhedron& solid, const std::string& name) {
+void AddSolid(Rows& rows, const Polyhedron& solid, const ObjectName& name) {
     const std::optional<std::vector<Polygon>> faces = WorldFacesOf(solid);
-    rows.Add("表面积", name, faces ? SurfaceArea(*faces) : std::nullopt);
-    if (!rows.Full()) rows.Add("体积", name, faces ? Volume(*faces) : std::nullopt);
+    rows.Add("surface-area", "表面积", {name}, faces ? SurfaceArea(*faces) : std::nullopt);
+    if (!rows.Full()) rows.Add("volume", "体积", {name}, faces ? Volume(*faces) : std::nullopt);
 }
 
 long long Count(std::size_t n) { return static_cast<long long>(n); }
@@ -203,30 +172,32 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
     const auto faces = Distinct(scene.selectedFaces);
     const auto solids = Distinct(scene.selectedPolyhedra);
 
+    const ObjectNames names(scene);
     Rows rows(out, limit);
     rows.ForEach(lines.size(), [&](std::size_t i) {
-        rows.Add("线段长度", SegmentName(**lines[i], i), SegmentLength(**lines[i]));
+        rows.Add("segment-length", "线段长度", Names(names, {lines[i]->get()}),
+                 SegmentLength(**lines[i]));
     });
     rows.ForEach(faces.size(), [&](std::size_t i) {
-        rows.Add("面积", FaceName(**faces[i], i), FaceArea(**faces[i]));
+        rows.Add("face-area", "面积", Names(names, {faces[i]->get()}), FaceArea(**faces[i]));
     });
     rows.ForEach(solids.size(),
-                 [&](std::size_t i) { AddSolid(rows, **solids[i], SolidName(**solids[i], i)); });
+                 [&](std::size_t i) { AddSolid(rows, **solids[i], names.Of(**solids[i])); });
     rows.ForEachPair(points.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("两点距离", Pair(PointName(*points[i], i), PointName(*points[j], j)),
+        rows.Add("point-distance", "两点距离", Names(names, {points[i]->get(), points[j]->get()}),
                  PointDistance(*points[i], *points[j]));
     });
     rows.ForEachPair(lines.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("两线夹角", Pair(SegmentName(**lines[i], i), SegmentName(**lines[j], j)),
+        rows.Add("segment-angle", "两线夹角", Names(names, {lines[i]->get(), lines[j]->get()}),
                  SegmentAngle(**lines[i], **lines[j]), degreeSign);
     });
     rows.ForEachCombination(lines.size(), faces.size(), [&](std::size_t i, std::size_t j) {
-        rows.Add("线面角", Pair(SegmentName(**lines[i], i), FaceName(**faces[j], j)),
+        rows.Add("segment-face-angle", "线面角", Names(names, {lines[i]->get(), faces[j]->get()}),
                  SegmentFaceAngle(**lines[i], **faces[j]), degreeSign);
     });
     rows.ForEachPair(faces.size(), [&](std::size_t i, std::size_t j) {
         AddFaceAngle(rows, **faces[i], **faces[j],
-                     Pair(FaceName(**faces[i], i), FaceName(**faces[j], j)));
+                     Names(names, {faces[i]->get(), faces[j]->get()}));
     });
 
     const long long total = Count(lines.size()) + Count(faces.size()) + 2 * Count(solids.size()) +

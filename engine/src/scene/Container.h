@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "animation/Move.h"
 #include "animation/Rotater.h"
@@ -26,6 +27,7 @@
 #include "shapes/Polyhedron.h"
 
 class DC;
+struct ObjectName;
 class DDC;
 
 class Container {
@@ -121,6 +123,8 @@ public:
                     int rebuild);
     // Selects or deselects the object at `index` of the tree list; returns 0.
     int SetSelect(std::string tag, std::string name, int select, int index);
+    // The names of the tree list's objects, in its order; returns how many.
+    int GetNodeNames(std::vector<ObjectName>& out) const;
 
     // Kind registrations: always empty, they only name every kind to the
     // scene document before the lists that hold them.

@@ -4,6 +4,7 @@
 
 #include "scene/Container.h"
 #include "scene/ListMembership.h"
+#include "scene/ObjectNames.h"
 #include "scene/TreeList.h"
 
 namespace {
@@ -93,4 +94,11 @@ int Container::SetSelect(std::string tag, std::string, int select, int index) {
         ApplySelection(selectedOthers, shape, select);
     }
     return 0;
+}
+
+int Container::GetNodeNames(std::vector<ObjectName>& out) const {
+    out.clear();
+    const ObjectNames names(*this);
+    for (const TreeRecord& record : TreeList()) out.push_back(names.Of(*record.shape));
+    return static_cast<int>(out.size());
 }

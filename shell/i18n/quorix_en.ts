@@ -1,0 +1,783 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于 Quorix</source>
+        <translation>About Quorix</translation>
+    </message>
+    <message>
+        <source>立体几何图形的构建与观察</source>
+        <translation>Build and view solid-geometry figures</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CControlBar</name>
+    <message>
+        <source>控制条</source>
+        <translation>Control Bar</translation>
+    </message>
+    <message>
+        <source>选择器</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>Measures</translation>
+    </message>
+</context>
+<context>
+    <name>CMeasurePage</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>度量</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>把选中的行（未选时为全部行）复制到剪贴板</source>
+        <translation>Copy the selected rows (all rows when none is selected) to the clipboard</translation>
+    </message>
+    <message>
+        <source>选择两点、线段、面或多面体，这里列出它们的距离、长度、角、面积和体积。</source>
+        <translation>Select two points, segments, faces or polyhedra; their distances, lengths, angles, areas and volumes are listed here.</translation>
+    </message>
+    <message>
+        <source>共 %1 项，列出前 %2 项。</source>
+        <translation>%1 measures; the first %2 are listed.</translation>
+    </message>
+    <message>
+        <source>线段长度</source>
+        <translation>Segment length</translation>
+    </message>
+    <message>
+        <source>面积</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>表面积</source>
+        <translation>Surface area</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>两点距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>两线夹角</source>
+        <translation>Angle between lines</translation>
+    </message>
+    <message>
+        <source>线面角</source>
+        <translation>Angle between line and plane</translation>
+    </message>
+    <message>
+        <source>二面角</source>
+        <translation>Dihedral angle</translation>
+    </message>
+    <message>
+        <source>两面夹角</source>
+        <translation>Angle between planes</translation>
+    </message>
+</context>
+<context>
+    <name>CMyTree</name>
+    <message>
+        <source>选择器</source>
+        <translation>Selector</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>CPointDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorixView</name>
+    <message>
+        <source>图形视图</source>
+        <translation>Figure view</translation>
+    </message>
+    <message>
+        <source>找不到绘图库 lib%1.so，图形无法显示。
+其他功能照常可用。</source>
+        <translation>The drawing library lib%1.so cannot be found, so the figure cannot be shown.
+Everything else works as usual.</translation>
+    </message>
+    <message>
+        <source>没有绘图库，无法显示图形。</source>
+        <translation>No drawing library: the figure cannot be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]
+</source>
+        <translation>Usage: quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]
+</translation>
+    </message>
+    <message>
+        <source>输出文件“%1”应以 .png、.svg、.pdf 或 .tex 结尾。
+</source>
+        <translation>The output file &quot;%1&quot; should end in .png, .svg, .pdf or .tex.
+</translation>
+    </message>
+    <message>
+        <source>--size 应为“宽x高”，每边 1 到 %1 像素。
+</source>
+        <translation>--size should be &quot;WIDTHxHEIGHT&quot;, each side 1 to %1 pixels.
+</translation>
+    </message>
+    <message>
+        <source>--view 应为“方位,仰角”，以 0.1 度为单位，例如 195,183。
+</source>
+        <translation>--view should be &quot;AZIMUTH,ELEVATION&quot; in tenths of a degree, for example 195,183.
+</translation>
+    </message>
+    <message>
+        <source>--scale 应为 1 到 %1 的整数。
+</source>
+        <translation>--scale should be a whole number from 1 to %1.
+</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”：该文件不存在、无法读取，或者不是 Quorix 文档。
+</source>
+        <translation>Cannot read &quot;%1&quot;: the file does not exist, cannot be read, or is not a Quorix document.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>适应内容(&amp;F)</source>
+        <translation>&amp;Fit to content</translation>
+    </message>
+    <message>
+        <source>透明背景(&amp;T)</source>
+        <translation>&amp;Transparent background</translation>
+    </message>
+    <message>
+        <source>导出图形</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>图形只取有内容的部分，否则与视图一样大</source>
+        <translation>The picture covers only what the figure occupies; otherwise it is as large as the view</translation>
+    </message>
+    <message>
+        <source>线宽(&amp;W)：</source>
+        <translation>Line &amp;width:</translation>
+    </message>
+    <message>
+        <source>边距(&amp;M)：</source>
+        <translation>&amp;Margin:</translation>
+    </message>
+    <message>
+        <source>PNG 放大(&amp;S)：</source>
+        <translation>PNG &amp;scale:</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”。
+该文件是只读的，不能写入；它保持不变。文档尚未保存，请另存为其他文件。</source>
+        <translation>Cannot save the file &quot;%1&quot;.
+The file is read-only and cannot be written; it is unchanged. The document is not saved; please save it as another file.</translation>
+    </message>
+    <message>
+        <source>保存文件“%1”时发生写入错误。
+该文件是直接改写的（它还有其他链接，或者所在文件夹不能新建文件），可能已损坏。文档尚未保存，请另存为其他文件。</source>
+        <translation>A write error occurred while saving the file &quot;%1&quot;.
+The file was rewritten in place (it has other links, or its folder does not allow new files) and may be damaged. The document is not saved; please save it as another file.</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”。
+请检查该位置是否可以写入。原有文件保持不变，文档尚未保存。</source>
+        <translation>Cannot save the file &quot;%1&quot;.
+Please check that the location can be written to. The existing file is unchanged; the document is not saved.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。
+该文件不存在、无法读取，或者不是 Quorix 文档。当前文档保持不变。</source>
+        <translation>Cannot open the file &quot;%1&quot;.
+The file does not exist, cannot be read, or is not a Quorix document. The current document is unchanged.</translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>坐标点</source>
+        <translation>Point by Coordinates</translation>
+    </message>
+    <message>
+        <source>没有当前点：请先点选或新建一个点。</source>
+        <translation>There is no current point: click a point or make a new one first.</translation>
+    </message>
+    <message>
+        <source>修改当前点</source>
+        <translation>Edit Current Point</translation>
+    </message>
+    <message>
+        <source>PNG 图像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 矢量图 (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>TikZ 图形 (*.tex)</source>
+        <translation>TikZ picture (*.tex)</translation>
+    </message>
+    <message>
+        <source>导出图形</source>
+        <translation>Export Figure</translation>
+    </message>
+    <message>
+        <source>语言 / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>程序的语言：</source>
+        <translation>Language of the program:</translation>
+    </message>
+    <message>
+        <source>下次启动 Quorix 时使用所选的语言。</source>
+        <translation>Quorix uses the chosen language from its next start.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTable</name>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新建	Ctrl+N(&amp;N)</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>打开...	Ctrl+O(&amp;O)</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>保存	Ctrl+S(&amp;S)</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>导出图形...	Ctrl+E</source>
+        <translation>&amp;Export Figure...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>打印...	Ctrl+P(&amp;P)</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>撤消	Ctrl+Z(&amp;U)</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做	Ctrl+Shift+Z(&amp;R)</source>
+        <translation>&amp;Redo	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>剪切	Ctrl+X(&amp;T)</source>
+        <translation>Cu&amp;t	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>复制	Ctrl+C(&amp;C)</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>粘贴	Ctrl+V(&amp;P)</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>全清</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>显示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>控制条(&amp;C)</source>
+        <translation>&amp;Control Bar</translation>
+    </message>
+    <message>
+        <source>坐标系</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>隐藏	Ctrl+Y(&amp;Y)</source>
+        <translation>Hide	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>显示(&amp;X)</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>显示全部</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>隐藏按钮</source>
+        <translation>Hide Buttons</translation>
+    </message>
+    <message>
+        <source>运动	Ctrl+M(&amp;M)</source>
+        <translation>&amp;Move	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>停止运动	Ctrl+T(&amp;T)</source>
+        <translation>S&amp;top Moving	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>停止全部运动</source>
+        <translation>Stop All Moving</translation>
+    </message>
+    <message>
+        <source>运动按钮</source>
+        <translation>Move Button</translation>
+    </message>
+    <message>
+        <source>转动	Ctrl+R(&amp;R)</source>
+        <translation>&amp;Rotate	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>停止转动(&amp;Z)</source>
+        <translation>Stop Rotating</translation>
+    </message>
+    <message>
+        <source>停止全部转动</source>
+        <translation>Stop All Rotating</translation>
+    </message>
+    <message>
+        <source>转动按钮</source>
+        <translation>Rotate Button</translation>
+    </message>
+    <message>
+        <source>树形图</source>
+        <translation>Object Tree</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>初始视图</source>
+        <translation>Initial View</translation>
+    </message>
+    <message>
+        <source>正视图</source>
+        <translation>Front View</translation>
+    </message>
+    <message>
+        <source>侧视图</source>
+        <translation>Side View</translation>
+    </message>
+    <message>
+        <source>俯视图</source>
+        <translation>Top View</translation>
+    </message>
+    <message>
+        <source>斜二测</source>
+        <translation>Oblique View</translation>
+    </message>
+    <message>
+        <source>构造</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>坐标点...</source>
+        <translation>Point by Coordinates...</translation>
+    </message>
+    <message>
+        <source>修改当前点...</source>
+        <translation>Edit Current Point...</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>Polyhedron</translation>
+    </message>
+    <message>
+        <source>线上点</source>
+        <translation>Point on Segment</translation>
+    </message>
+    <message>
+        <source>点＋Ｎ个向量</source>
+        <translation>Point + N Vectors</translation>
+    </message>
+    <message>
+        <source>线面交点</source>
+        <translation>Segment-Face Intersection</translation>
+    </message>
+    <message>
+        <source>线线交点</source>
+        <translation>Segment-Segment Intersection</translation>
+    </message>
+    <message>
+        <source>重心</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>画点</source>
+        <translation>Draw Points</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>关于 Quorix(&amp;A)...</source>
+        <translation>&amp;About Quorix...</translation>
+    </message>
+    <message>
+        <source>语言 / Language(&amp;L)...</source>
+        <translation>&amp;Language...</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectCaption</name>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>线段</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>面</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>多面体</source>
+        <translation>Polyhedron</translation>
+    </message>
+    <message>
+        <source>坐标系</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>PicturePrinter</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+</context>
+<context>
+    <name>QuorixApp</name>
+    <message>
+        <source>Quorix：立体几何图形的构建与观察
+
+不开窗口导出图形：
+  quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]</source>
+        <translation>Quorix: build and view solid-geometry figures
+
+Export a figure without a window:
+  quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]</translation>
+    </message>
+    <message>
+        <source>打印文件到默认打印机后退出。</source>
+        <translation>Print the file on the default printer, then quit.</translation>
+    </message>
+    <message>
+        <source>要打开的 .qrx 文档。</source>
+        <translation>The .qrx document to open.</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。
+</source>
+        <translation>Cannot open the file &quot;%1&quot;.
+</translation>
+    </message>
+    <message>
+        <source>没有默认打印机，无法打印。
+</source>
+        <translation>There is no default printer; nothing was printed.
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent File</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>创建新文档
+新建</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>打开现有文档
+打开</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>保存活动文档
+保存</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>用新名称保存活动文档
+另存为</source>
+        <translation>Save the active document with a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>将图形导出为 PNG、SVG、PDF 或 TikZ 文件
+导出图形</source>
+        <translation>Export the figure as a PNG, SVG, PDF or TikZ file
+Export Figure</translation>
+    </message>
+    <message>
+        <source>更改打印机选项和打印选项
+打印设置</source>
+        <translation>Change the printer and printing options
+Print Setup</translation>
+    </message>
+    <message>
+        <source>打印活动文档
+打印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>显示整页
+打印预览</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>打开此文档</source>
+        <translation>Open this document</translation>
+    </message>
+    <message>
+        <source>将图形作为图片复制到剪贴板上
+复制</source>
+        <translation>Copy the figure to the clipboard as a picture
+Copy</translation>
+    </message>
+    <message>
+        <source>剪切选定内容并将其放到剪贴板上
+剪切</source>
+        <translation>Cut the selection and put it on the clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>插入剪贴板内容
+粘贴</source>
+        <translation>Insert the clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <source>撤消上一操作
+撤消</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>恢复上次撤消的操作
+重做</source>
+        <translation>Redo the previously undone action
+Redo</translation>
+    </message>
+    <message>
+        <source>显示程序信息、版本号和版权
+关于</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+切换工具栏</source>
+        <translation>Show or hide the toolbar
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+切换状态栏</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏控制条
+切换控制条</source>
+        <translation>Show or hide the control bar
+Toggle Control Bar</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>选择程序下次启动时使用的语言
+语言 / Language</source>
+        <translation>Choose the language of the program from its next start
+Language</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,36 @@
+// The kind of an object in words, then its labels or its number.
+#include "panel/ObjectCaption.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <unordered_map>
+
+namespace {
+
+const char* KindWord(const std::string& kind) {
+    static const std::unordered_map<std::string, const char*> words = {
+        {"point", QT_TRANSLATE_NOOP("ObjectCaption", "点")},
+        {"segment", QT_TRANSLATE_NOOP("ObjectCaption", "线段")},
+        {"face", QT_TRANSLATE_NOOP("ObjectCaption", "面")},
+        {"polyhedron", QT_TRANSLATE_NOOP("ObjectCaption", "多面体")},
+        {"axes", QT_TRANSLATE_NOOP("ObjectCaption", "坐标系")},
+    };
+    const auto found = words.find(kind);
+    return found == words.end() ? QT_TRANSLATE_NOOP("ObjectCaption", "对象") : found->second;
+}
+
+}  // namespace
+
+QString ObjectCaption(const ObjectName& name) {
+    const QString kind = QCoreApplication::translate("ObjectCaption", KindWord(name.kind));
+    if (!name.labels.empty())
+        return QStringLiteral("%1 %2").arg(kind, QString::fromStdString(name.labels));
+    if (name.number > 0) return QStringLiteral("%1 %2").arg(kind).arg(name.number);
+    return kind;
+}
+
+QString ObjectCaptions(const std::vector<ObjectName>& names) {
+    QStringList captions;
+    for (const ObjectName& name : names) captions << ObjectCaption(name);
+    return captions.join(QCoreApplication::translate("ObjectCaption", "、"));
+}
