@@ -325,6 +325,18 @@ The file does not exist, cannot be read, or is not a Quorix document. The curren
         <source>下次启动 Quorix 时使用所选的语言。</source>
         <translation>Quorix uses the chosen language from its next start.</translation>
     </message>
+    <message>
+        <source>Quorix 上次没有正常退出。
+“%1”有未保存的更改（%2 的恢复副本）。是否恢复？
+选择“否”将丢弃这些更改。</source>
+        <translation>Quorix did not end normally last time.
+&quot;%1&quot; has unsaved changes (recovery copy of %2). Restore them?
+Choosing No discards these changes.</translation>
+    </message>
+    <message>
+        <source>无法恢复这些更改：恢复副本已损坏。</source>
+        <translation>These changes cannot be restored: the recovery copy is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTable</name>
