@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>CGuideWindow</name>
+    <message>
+        <source>guide_zh.html</source>
+        <translation>guide_en.html</translation>
+    </message>
+    <message>
+        <source>Quorix 使用说明</source>
+        <translation>Quorix Guide</translation>
+    </message>
+    <message>
+        <source>找不到使用说明：程序的安装不完整。</source>
+        <translation>The guide cannot be found: the program is not completely installed.</translation>
+    </message>
+</context>
+<context>
     <name>CMeasurePage</name>
     <message>
         <source>复制</source>
@@ -584,6 +599,10 @@ Choosing No discards these changes.</translation>
         <source>语言 / Language(&amp;L)...</source>
         <translation>&amp;Language...</translation>
     </message>
+    <message>
+        <source>使用说明	F1</source>
+        <translation>&amp;Guide	F1</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -790,6 +809,12 @@ Toggle Control Bar</translation>
 语言 / Language</source>
         <translation>Choose the language of the program from its next start
 Language</translation>
+    </message>
+    <message>
+        <source>打开本程序的使用说明
+使用说明</source>
+        <translation>Open the guide to this program
+Guide</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ QList<QKeySequence> AcceleratorsFor(int commandId) {
         {ViewRotate, {QKeySequence(Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_R)}},
         {ViewStopRotate, {QKeySequence(Qt::Key_Right)}},
         {ViewStopAllRotations, {QKeySequence(Qt::Key_End)}},
+        {AppGuide, {QKeySequence(Qt::Key_F1)}},
     };
     const auto found = table.find(commandId);
     return found == table.end() ? QList<QKeySequence>() : found->second;

@@ -66,5 +66,6 @@ enum : int {
     // Help
     AppAbout = 57664,
     AppLanguage = 32870,  // the language of the next start
+    AppGuide = 32871,     // the program's guide
 };
 }  // namespace CommandId

@@ -17,6 +17,7 @@
 #include "app/ShellIcons.h"
 #include "app/Translations.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/GuideWindow.h"
 #include "document/QuorixDoc.h"
 #include "document/RecentFiles.h"
 #include "export/PicturePrinter.h"
@@ -163,11 +164,13 @@ void CMainFrame::ConnectCommands() {
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},
         {AppLanguage, [this] { OnAppLanguage(); }},
+        {AppGuide, [this] { OnAppGuide(); }},
         {EditUndo, [this] { UndoStep(); }},
         {EditRedo, [this] { RedoStep(); }},
         {ConstructTypedPoint, [this] { OnConstructTypedPoint(); }},
         {ConstructEditPoint, [this] { OnConstructEditPoint(); }},
-        {ViewToolBar, [this] { toolBar->setVisible(commandActions.value(ViewToolBar)->isChecked()); }},
+        {ViewToolBar,
+         [this] { toolBar->setVisible(commandActions.value(ViewToolBar)->isChecked()); }},
         {ViewStatusBar,
          [this] { statusBar()->setVisible(commandActions.value(ViewStatusBar)->isChecked()); }},
         {ViewControlBar,
@@ -243,6 +246,14 @@ void CMainFrame::OnAppLanguage() {
     QMessageBox::information(
         this, StringTable::ApplicationTitle,
         QCoreApplication::translate("MainFrame", "下次启动 Quorix 时使用所选的语言。"));
+}
+
+// One guide window, kept open beside the main window while the user works.
+void CMainFrame::OnAppGuide() {
+    if (!guide) guide = new CGuideWindow(this);
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
 }
 
 void CMainFrame::OnAppAbout() {

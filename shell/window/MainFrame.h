@@ -12,6 +12,7 @@
 #include "FigureExport.h"
 
 class CControlBar;
+class CGuideWindow;
 class CMyTree;
 class CQuorixDoc;
 class CQuorixView;
@@ -104,6 +105,7 @@ private:
     Figure ViewFigure() const;
     void OnAppAbout();
     void OnAppLanguage();
+    void OnAppGuide();
     void OnConstructTypedPoint();
     void OnConstructEditPoint();
     // Undo and redo are enabled while there is a step to take.
@@ -122,6 +124,8 @@ private:
     // The name the last typed point got; the next one is offered after it.
     QString lastTypedName;
     PicturePrinter* printer;
+    CGuideWindow* guide = nullptr;
+
     QHash<int, QAction*> commandActions;
 
     std::vector<NodeEntry> nodeTable;

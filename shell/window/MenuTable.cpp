@@ -86,7 +86,8 @@ const std::vector<MenuPopup>& MainMenuTable() {
         {QT_TRANSLATE_NOOP("MenuTable", "功能"),
          {{ToolDrawPoint, QT_TRANSLATE_NOOP("MenuTable", "画点")}, Separator}},
         {QT_TRANSLATE_NOOP("MenuTable", "帮助(&H)"),
-         {// Named in both languages, so that either reader finds it.
+         {{AppGuide, QT_TRANSLATE_NOOP("MenuTable", "使用说明\tF1")},
+          // Named in both languages, so that either reader finds it.
           {AppLanguage, QT_TRANSLATE_NOOP("MenuTable", "语言 / Language(&L)...")},
           Separator,
           {AppAbout, QT_TRANSLATE_NOOP("MenuTable", "关于 Quorix(&A)...")}}},

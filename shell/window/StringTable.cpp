@@ -30,6 +30,7 @@ QString Prompt(int commandId) {
         {EditUndo, QT_TRANSLATE_NOOP("StringTable", "撤消上一操作\n撤消")},
         {EditRedo, QT_TRANSLATE_NOOP("StringTable", "恢复上次撤消的操作\n重做")},
         {AppAbout, QT_TRANSLATE_NOOP("StringTable", "显示程序信息、版本号和版权\n关于")},
+        {AppGuide, QT_TRANSLATE_NOOP("StringTable", "打开本程序的使用说明\n使用说明")},
         {AppLanguage,
          QT_TRANSLATE_NOOP("StringTable", "选择程序下次启动时使用的语言\n语言 / Language")},
         {AppExit, QT_TRANSLATE_NOOP("StringTable", "退出应用程序；提示保存文档\n退出")},

@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
-#include "app/Translations.h"
-#include "window/MainFrame.h"
 #include "ShellTestSupport.h"
+#include "app/Translations.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
 
 namespace {
 
@@ -64,6 +66,15 @@ private slots:
                 if (HasChinese(text)) found << text;
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    void guideIsInEnglish() {
+        frame->Action(CommandId::AppGuide)->trigger();
+        auto* browser = frame->findChild<QTextBrowser*>(QStringLiteral("guideBrowser"));
+        QVERIFY(browser);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("3-D cursor")));
+        QVERIFY(!HasChinese(browser->toPlainText()));
+        browser->window()->close();
     }
 
     // The main window with its File menu open, as one picture in the build folder.

@@ -10,18 +10,19 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
-#include "window/CommandIds.h"
+#include "ShellTestSupport.h"
+#include "document/QuorixDoc.h"
 #include "panel/ControlBar.h"
-#include "window/MainFrame.h"
 #include "panel/MeasurePage.h"
 #include "panel/MyTree.h"
-#include "document/QuorixDoc.h"
 #include "view/QuorixView.h"
-#include "ShellTestSupport.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ private slots:
         // "画点" starts unchecked: the view's drawing mode starts off.
         QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
         QTest::newRow("help") << 6 << "帮助(&H)"
-                              << QStringList{"32870 语言 / Language(&L)...", "-",
-                                             "57664 关于 Quorix(&A)..."};
+                              << QStringList{"32871 使用说明\tF1", "32870 语言 / Language(&L)...",
+                                             "-", "57664 关于 Quorix(&A)..."};
     }
     void menuTable() {
         QFETCH(int, popup);
@@ -365,6 +366,20 @@ private slots:
             QKeySequence(Qt::CTRL | Qt::Key_X)));
         QVERIFY(frame->Action(CommandId::EditUndo)->shortcuts().contains(
             QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    }
+
+    // F1 opens the guide in the program's language, its picture drawn at build time.
+    void guideOpensWithItsPicture() {
+        QVERIFY(KeysOf(*frame, CommandId::AppGuide).contains(QKeySequence(Qt::Key_F1)));
+        frame->Action(CommandId::AppGuide)->trigger();
+        auto* browser = frame->findChild<QTextBrowser*>(QStringLiteral("guideBrowser"));
+        QVERIFY(browser);
+        QVERIFY(browser->isVisible());
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("三维光标")));
+        const QVariant picture =
+            browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("cube.png")));
+        QVERIFY(!picture.isNull());
+        browser->window()->close();
     }
 
     void aboutBoxShowsIconVersionAndOk() {

@@ -1,0 +1,170 @@
+// Under a Chinese locale the user reads Chinese: the main window, its menus
+// and panel, the export dialog, a failed open and print preview are walked
+// through the accessibility interface, and no English word is found but file and folder names,
+// "Quorix", key names, format names and the texts the program keeps in
+// English ("CAP", "NUM", "SCRL", "Quorix Version 1.0", "Quorix Files
+// (*.qrx)", the tree's tags such as "Point:A").
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ShellTestSupport.h"
+#include "app/Translations.h"
+#include "export/ExportDialog.h"
+#include "window/CommandIds.h"
+#include "window/MainFrame.h"
+
+namespace {
+
+const QSet<QString>& AllowedWords() {
+    static const QSet<QString> words = {
+        // The program's name and the texts it keeps in English.
+        "Quorix", "Version", "Files", "qrx", "CAP", "NUM", "SCRL", "PHD", "Plant", "Line", "Point",
+        "Other",
+        // The language item is named in both languages, so that either reader finds it.
+        "Language",
+        // Key names.
+        "Ctrl", "Shift", "Alt", "Meta", "Del", "Delete", "Ins", "Insert", "Home", "End", "Up",
+        "Down", "Left", "Right", "Backspace", "Esc", "Tab", "Enter", "Return", "PgUp", "PgDown",
+        "Space",
+        // Formats and their file suffixes, and the units of file sizes.
+        "PNG", "SVG", "PDF", "TikZ", "png", "svg", "pdf", "tex", "KiB", "MiB", "GiB"};
+    return words;
+}
+
+// The English words of `text` that are not allowed; single letters (labels,
+// mnemonics) and function keys are.
+QStringList EnglishWords(const QString& text, const QSet<QString>& alsoAllowed) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression functionKey(QStringLiteral("^F\\d+$"));
+    QStringList found;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (!AllowedWords().contains(w) && !alsoAllowed.contains(w) &&
+            !functionKey.match(w).hasMatch())
+            found << QStringLiteral("%1 (in \"%2\")").arg(w, text.left(60));
+    }
+    return found;
+}
+
+void Walk(QAccessibleInterface* node, const QSet<QString>& alsoAllowed, QStringList& found,
+          int depth = 0) {
+    if (!node || depth > 60) return;
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        found << EnglishWords(node->text(kind), alsoAllowed);
+    for (int i = 0; i < node->childCount(); ++i)
+        Walk(node->child(i), alsoAllowed, found, depth + 1);
+}
+
+// The words of file and folder names a file dialog may show.
+QSet<QString> NameWords(const QStringList& paths) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QSet<QString> words;
+    for (const QString& path : paths)
+        for (auto it = word.globalMatch(path); it.hasNext();) words.insert(it.next().captured());
+    return words;
+}
+
+// Opens a modal window with `open`, walks it once it is shown and closes it.
+QStringList WalkModal(const std::function<void()>& open, const QSet<QString>& alsoAllowed) {
+    QStringList found;
+    bool walked = false;
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        poll->stop();
+        QTest::qWait(100);
+        Walk(QAccessible::queryAccessibleInterface(modal), alsoAllowed, found);
+        for (QMenu* menu : modal->findChildren<QMenu*>())
+            Walk(QAccessible::queryAccessibleInterface(menu), alsoAllowed, found);
+        walked = true;
+        modal->close();
+        poll->deleteLater();
+    });
+    poll->start();
+    open();
+    if (!walked) found << QStringLiteral("(no window opened)");
+    return found;
+}
+
+}  // namespace
+
+class ChineseWalkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        IsolateSettings();
+        // What LANG=zh_CN.UTF-8 gives: dates and numbers the Chinese way.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        InstallTranslations(*qApp, UiLanguage::Chinese);
+        frame = OpenMaximisedMainWindow();
+        QVERIFY(frame);
+        frame->FillTree();
+        fileNames = NameWords(QDir::homePath().split('/') + QDir::currentPath().split('/') +
+                              QDir::current().entryList() + QDir::home().entryList() +
+                              QDir::root().entryList());
+    }
+    void cleanupTestCase() { CloseWithoutSaving(frame); }
+
+    void mainWindowMenusAndPanel() {
+        QStringList found;
+        Walk(QAccessible::queryAccessibleInterface(frame.get()), {}, found);
+        for (QMenu* menu : frame->findChildren<QMenu*>())
+            Walk(QAccessible::queryAccessibleInterface(menu), {}, found);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void dialogsAndMessages_data() {
+        QTest::addColumn<int>("command");
+        // Qt's file dialogs still show "Folder" and English month names, and
+        // its page setup English paper names beside the Chinese ones; those
+        // are Qt's texts, left out here until Qt translates them.
+        QTest::newRow("print preview") << int(CommandId::FilePrintPreview);
+    }
+    void dialogsAndMessages() {
+        QFETCH(int, command);
+        QStringList found = WalkModal([&] { frame->Action(command)->trigger(); }, fileNames);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void failedOpenMessage() {
+        QStringList found =
+            WalkModal([&] { frame->OpenDocumentFile(QStringLiteral("/nonexistent/图形.qrx")); },
+                      NameWords({QStringLiteral("/nonexistent")}));
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void exportDialog() {
+        QStringList found = WalkModal(
+            [&] {
+                ExportDialog dialog(FigureOptions(), FigureFormat::Png, frame.get());
+                dialog.exec();
+            },
+            {});
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+private:
+    std::unique_ptr<CMainFrame> frame;
+    QSet<QString> fileNames;
+};
+
+QTEST_MAIN(ChineseWalkTest)
+#include "tst_chinesewalk.moc"
