@@ -142,6 +142,10 @@
         <source>名称(&amp;N):</source>
         <translation>&amp;Name:</translation>
     </message>
+    <message>
+        <source>坐标超出 ±%1 的范围或不是数，无法放置点：请改为范围内的值。</source>
+        <translation>A coordinate is beyond ±%1 or not a number, so no point can be placed there: change it to a value within range.</translation>
+    </message>
 </context>
 <context>
     <name>CQuorixView</name>
