@@ -22,6 +22,15 @@ void Load(QCoreApplication& app, const QString& file, const QString& folder) {
         delete translator;
 }
 
+// The locale that writes dates, numbers and sizes in `language`.
+QLocale LocaleFor(UiLanguage language) {
+    if (language == UiLanguage::Chinese) return QLocale(QLocale::Chinese, QLocale::China);
+    // An English-speaking system keeps its own ways (day before month in
+    // Britain); any other gets the American ones, as English programs do.
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::English ? system : QLocale(QLocale::English);
+}
+
 }  // namespace
 
 UiLanguage LanguageForLocale(const QString& localeName) {
@@ -44,9 +53,14 @@ void RememberLanguage(UiLanguage language) {
 }
 
 void InstallTranslations(QCoreApplication& app, UiLanguage language) {
-    if (language == UiLanguage::Chinese)
+    QLocale::setDefault(LocaleFor(language));
+    if (language == UiLanguage::Chinese) {
         Load(app, QStringLiteral("qtbase_zh_CN"),
              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    else
+        // Installed last, so asked first: Qt's texts that Debian's Chinese
+        // leaves in English or keeps English beside.
+        Load(app, QStringLiteral("quorix_qt_zh_CN"), QStringLiteral(":/i18n"));
+    } else {
         Load(app, QStringLiteral("quorix_en"), QStringLiteral(":/i18n"));
+    }
 }

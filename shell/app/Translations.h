@@ -17,6 +17,7 @@ UiLanguage LanguageForLocale(const QString& localeName);
 UiLanguage ChosenLanguage();
 // Remembers the language for the next start.
 void RememberLanguage(UiLanguage language);
-// Loads the translations of `language` into the application; call it before
-// any window exists, so that every text is made in that language.
+// Makes `language`'s locale the default and loads its translations into the
+// application; call it before any window exists and before any text is
+// printed, so that every text is made in that language.
 void InstallTranslations(QCoreApplication& app, UiLanguage language);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "GameApi.h"
+#include "dialogs/FileDialogs.h"
 #include "document/QuorixDoc.h"
 #include "document/RecentFiles.h"
 #include "export/PicturePrinter.h"
@@ -121,14 +122,19 @@ bool CMainFrame::SaveModified() {
 void CMainFrame::OnFileOpen() {
     const QStringList recent = recentFiles->Files();
     const QString start = recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(
-        this, QCoreApplication::translate("MainFrame", "打开"), start, StringTable::FileFilter);
-    if (!path.isEmpty()) OpenDocumentFile(path);
+    QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "打开"), QString(),
+                       StringTable::FileFilter);
+    PrepareFileDialog(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!start.isEmpty()) dialog.setDirectory(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenDocumentFile(dialog.selectedFiles().first());
 }
 
 void CMainFrame::OnFileSaveAs() {
     QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "另存为"), QString(),
                        StringTable::FileFilter);
+    PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("qrx"));
     if (document->PathName().isEmpty())

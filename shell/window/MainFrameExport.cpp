@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "dialogs/FileDialogs.h"
 #include "document/QuorixDoc.h"
 #include "export/CurrentFigure.h"
 #include "export/ExportDialog.h"
@@ -35,6 +36,7 @@ Figure CMainFrame::ViewFigure() const { return CurrentFigure(view->size()); }
 
 void CMainFrame::OnFileExportFigure() {
     QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "导出图形"));
+    PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({PngFilter(), SvgFilter(), PdfFilter(), TikzFilter()});
     dialog.selectNameFilter(SvgFilter());

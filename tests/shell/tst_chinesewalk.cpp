@@ -1,12 +1,16 @@
 // Under a Chinese locale the user reads Chinese: the main window, its menus
-// and panel, the export dialog, a failed open and print preview are walked
-// through the accessibility interface, and no English word is found but file and folder names,
-// "Quorix", key names, format names and the texts the program keeps in
-// English ("CAP", "NUM", "SCRL", "Quorix Version 1.0", "Quorix Files
-// (*.qrx)", the tree's tags such as "Point:A").
+// and panel, the open, save-as and export file dialogs, the export options, a
+// failed open, print preview and page setup are walked through the
+// accessibility interface, and no English word is found but file and folder
+// names, "Quorix", key names, format names, the names of paper standards and
+// the texts the program keeps in English ("CAP", "NUM", "SCRL", "Quorix
+// Version 1.0", "Quorix Files (*.qrx)", the tree's tags such as "Point:A").
+// The system locale stays the test machine's (C): the file dialogs must word
+// sizes and dates in Chinese even where the system would not.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
@@ -37,7 +41,10 @@ const QSet<QString>& AllowedWords() {
         "Down", "Left", "Right", "Backspace", "Esc", "Tab", "Enter", "Return", "PgUp", "PgDown",
         "Space",
         // Formats and their file suffixes, and the units of file sizes.
-        "PNG", "SVG", "PDF", "TikZ", "png", "svg", "pdf", "tex", "KiB", "MiB", "GiB"};
+        "PNG", "SVG", "PDF", "TikZ", "png", "svg", "pdf", "tex", "KiB", "MiB", "GiB",
+        // Paper standards, named so on the paper sold in China too ("JIS B5",
+        // "ANSI A", the "DL" envelope).
+        "JIS", "ANSI", "DL"};
     return words;
 }
 
@@ -107,15 +114,19 @@ class ChineseWalkTest : public QObject {
 private slots:
     void initTestCase() {
         IsolateSettings();
-        // What LANG=zh_CN.UTF-8 gives: dates and numbers the Chinese way.
-        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         InstallTranslations(*qApp, UiLanguage::Chinese);
+        // The file dialogs open in the current folder: a folder and a
+        // document of a few kilobytes, so that every column of the list has
+        // something to say.
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("子文件夹")));
+        QVERIFY(QFile::copy(QStringLiteral(QUORIX_TEST_DATA "/fuzz/corpus/every-kind.qrx"),
+                            folder.filePath(QStringLiteral("立方体.qrx"))));
+        QVERIFY(QDir::setCurrent(folder.path()));
         frame = OpenMaximisedMainWindow();
         QVERIFY(frame);
         frame->FillTree();
-        fileNames = NameWords(QDir::homePath().split('/') + QDir::currentPath().split('/') +
-                              QDir::current().entryList() + QDir::home().entryList() +
-                              QDir::root().entryList());
+        fileNames = NameWords(QDir::homePath().split('/') + folder.path().split('/'));
     }
     void cleanupTestCase() { CloseWithoutSaving(frame); }
 
@@ -130,10 +141,11 @@ private slots:
 
     void dialogsAndMessages_data() {
         QTest::addColumn<int>("command");
-        // Qt's file dialogs still show "Folder" and English month names, and
-        // its page setup English paper names beside the Chinese ones; those
-        // are Qt's texts, left out here until Qt translates them.
+        QTest::newRow("open") << int(CommandId::FileOpen);
+        QTest::newRow("save as") << int(CommandId::FileSaveAs);
+        QTest::newRow("export") << int(CommandId::FileExportFigure);
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview);
+        QTest::newRow("page setup") << int(CommandId::FilePrintSetup);
     }
     void dialogsAndMessages() {
         QFETCH(int, command);
@@ -162,6 +174,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir folder;
     std::unique_ptr<CMainFrame> frame;
     QSet<QString> fileNames;
 };

@@ -1,7 +1,11 @@
 // Documents through the main window: the command line, open, save, reopen,
 // failures that keep the scene, the question before work is dropped, recent
 // files and dropped files.
+#include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,9 +13,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 #include "../FileSizeLimit.h"
@@ -97,6 +104,41 @@ private slots:
         QCOMPARE(TreeChecks(*frame->Tree()), EngineSelection());
         QCOMPARE(frame->Document()->PathName(), path);
         QVERIFY(!frame->isWindowModified());
+    }
+
+    // Save as and open go through Qt's own file dialog, whose list words
+    // dates and sizes in the program's language (here German, which the
+    // system does not speak) rather than the system's.
+    void saveAsAndOpenThroughTheProgramsFileDialog() {
+        BuildSegmentScene();
+        const QString path = folder.filePath(QStringLiteral("对话框.qrx"));
+        AnswerNextFileDialog(path);
+        Run(CommandId::FileSaveAs);
+        QCOMPARE(frame->Document()->PathName(), path);
+        QVERIFY(QFile::exists(path));
+
+        QVERIFY(frame->NewDocument());
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
+        QString date, size;
+        AnswerNextFileDialog(path, [&](QFileDialog& dialog) {
+            const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QTRY_VERIFY(list && list->model()->rowCount(list->rootIndex()) > 0);
+            const QAbstractItemModel& files = *list->model();
+            const QModelIndex row = files.match(files.index(0, 0, list->rootIndex()),
+                                                Qt::DisplayRole, QFileInfo(path).fileName())
+                                        .value(0);
+            QTRY_VERIFY(!files.data(row.siblingAtColumn(3)).toString().isEmpty());
+            size = files.data(row.siblingAtColumn(1)).toString();
+            date = files.data(row.siblingAtColumn(3)).toString();
+        });
+        Run(CommandId::FileOpen);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(frame->Document()->PathName(), path);
+        QCOMPARE(TreeTexts(*frame->Tree()).size(), 4);
+        const QFileInfo saved(path);
+        QCOMPARE(date, german.toString(saved.lastModified(), QLocale::ShortFormat));
+        QCOMPARE(size, german.formattedDataSize(saved.size()));
     }
 
     void axesCheckFollowsTheOpenedScene() {
@@ -248,6 +290,29 @@ private slots:
 
 private:
     void Run(int commandId) { frame->Action(commandId)->trigger(); }
+    // Types `path` into the next file dialog that opens and accepts it, after
+    // `look` has seen the dialog; the dialog must be the program's own, not
+    // the desktop's.
+    void AnswerNextFileDialog(const QString& path,
+                              const std::function<void(QFileDialog&)>& look = {}) {
+        auto* poll = new QTimer(this);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, poll, [poll, path, look] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll->stop();  // `look` may wait for the list, running this timer's loop
+            poll->deleteLater();
+            const bool programsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            if (look) look(*dialog);
+            // Typed, as a user would: selectFile() leaves a focused name box alone.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name) name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible()) dialog->reject();  // a refused name fails, not hangs
+            QVERIFY(programsOwn && name);
+        });
+        poll->start();
+    }
     void ClickView(QPoint where) { QTest::mouseClick(frame->View(), Qt::LeftButton, {}, where); }
     // Two points and the segment between them, listed in the tree.
     void BuildSegmentScene() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QTest>
 #include <memory>
 
@@ -59,6 +60,15 @@ private slots:
                  QStringLiteral("适应宽度"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
         QCOMPARE(QCoreApplication::translate("QDockWidget", "Float"), QStringLiteral("悬浮"));
+        // Where Debian's Chinese has nothing or keeps the English name beside
+        // its own, the program's translation of Qt's texts answers first.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                             "All other platforms"),
+                 QStringLiteral("文件夹"));
+        QCOMPARE(QPageSize::name(QPageSize::Letter), QStringLiteral("美国信纸 / ANSI A"));
+        QCOMPARE(QPageSize::name(QPageSize::A4), QStringLiteral("A4"));
+        // Dates and numbers follow the language too, whatever the system's locale.
+        QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
     }
 };
 
