@@ -23,43 +23,75 @@ constexpr int PrintViewHeight = 900;
 // The normal (not maximised) main window covers this share of the screen.
 constexpr double NormalWindowShare = 0.9;
 
+// The program's own options, described in the chosen language once its
+// translations are installed.
+struct ProgramOptions {
+    QCommandLineParser parser;
+    const QCommandLineOption print{
+        QStringLiteral("print"),
+        QCoreApplication::translate("QuorixApp", "打印文件到默认打印机后退出。")};
+
+    ProgramOptions() {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "QuorixApp",
+            "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
+            "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(print);
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"), QCoreApplication::translate("QuorixApp", "要打开的 .qrx 文档。"),
+            QStringLiteral("[FILE]"));
+    }
+
+    // What the parsed command line asks for; none when it makes no sense.
+    std::optional<StartupOptions> Startup() const {
+        StartupOptions options;
+        const QStringList files = parser.positionalArguments();
+        options.printOnly = parser.isSet(print);
+        if (files.size() > 1 || (options.printOnly && files.isEmpty())) return std::nullopt;
+        if (!files.isEmpty()) options.file = files.first();
+        return options;
+    }
+};
+
 }  // namespace
 
-void ConfigureApplication(QApplication& app) {
+void PrepareApplication(QCoreApplication& app) {
     app.setOrganizationName(Settings::Organisation);
     app.setApplicationName(Settings::Application);
     app.setApplicationVersion(QStringLiteral("1.0"));
-    app.setDesktopFileName(QStringLiteral("quorix"));
-    app.setWindowIcon(ShellIcons::Application());
     InstallTranslations(app, ChosenLanguage());
 }
 
-std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "QuorixApp",
-        "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
-        "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption print(
-        QStringLiteral("print"),
-        QCoreApplication::translate("QuorixApp", "打印文件到默认打印机后退出。"));
-    parser.addOption(print);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("QuorixApp", "要打开的 .qrx 文档。"),
-                                 QStringLiteral("[FILE]"));
-    parser.process(arguments);
+void ConfigureApplication(QApplication& app) {
+    PrepareApplication(app);
+    app.setDesktopFileName(QStringLiteral("quorix"));
+    app.setWindowIcon(ShellIcons::Application());
+}
 
-    StartupOptions options;
-    const QStringList files = parser.positionalArguments();
-    options.printOnly = parser.isSet(print);
-    if (files.size() > 1 || (options.printOnly && files.isEmpty())) {
-        QTextStream(stderr) << parser.helpText();
-        return std::nullopt;
-    }
-    if (!files.isEmpty()) options.file = files.first();
-    return options;
+void ChooseDisplayFreePlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool AnswersWithTextOnly(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    ProgramOptions options;
+    // Qt's own options (-platform, -style) are unknown here: with any of
+    // them the window's application sorts the command line out.
+    const bool known = options.parser.parse(arguments);
+    for (const char* text : {"help", "help-all", "version"})
+        if (options.parser.isSet(QLatin1String(text))) return true;
+    return known && !options.Startup();
+}
+
+std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments) {
+    ProgramOptions options;
+    options.parser.process(arguments);
+    const std::optional<StartupOptions> startup = options.Startup();
+    if (!startup) QTextStream(stderr) << options.parser.helpText();
+    return startup;
 }
 
 std::unique_ptr<CMainFrame> CreateMainWindow(const StartupOptions& options) {

@@ -8,15 +8,25 @@
 
 class CMainFrame;
 class QApplication;
+class QCoreApplication;
 
 struct StartupOptions {
     QString file;  // the document to open, or empty for a new one
     bool printOnly = false;
 };
 
-// Names the application for its settings and the desktop, and installs the
-// translations of the chosen language.
+// Names the application for its settings and installs the translations of
+// the chosen language: the first thing every run does, so that even the
+// command line's messages speak that language.
+void PrepareApplication(QCoreApplication& app);
+// PrepareApplication, and the window's application's desktop name and icon.
 void ConfigureApplication(QApplication& app);
+// Lets a run that shows no window go without a display: Qt's display-free
+// platform, unless the user chose one.
+void ChooseDisplayFreePlatform();
+// Whether `quorix ARGS` only prints text: help, the version, or a mistake in
+// the program's own arguments. Such a run needs no display.
+bool AnswersWithTextOnly(int argc, char* argv[]);
 // The options of `quorix [--print] [FILE]` from the program's arguments (the
 // program's name first); none (after a message) when they make no sense.
 std::optional<StartupOptions> ParseCommandLine(const QStringList& arguments);

@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
     // Decided before any application object exists: an export must not need a display.
     if (IsExportCommand(argc, argv)) return ExportAndQuit(argc, argv);
+    // Help, the version or a mistake is printed, so it needs no display either.
+    if (AnswersWithTextOnly(argc, argv)) ChooseDisplayFreePlatform();
     QApplication app(argc, argv);
     ConfigureApplication(app);
     const std::optional<StartupOptions> options = ParseCommandLine(app.arguments());

@@ -12,7 +12,7 @@
 
 #include "FigureExport.h"
 #include "GameApi.h"
-#include "app/Settings.h"
+#include "app/QuorixApp.h"
 #include "export/CurrentFigure.h"
 
 namespace {
@@ -139,10 +139,9 @@ int ExportAndQuit(int argc, char* argv[]) {
     // Pictures need fonts but no screen: without a platform chosen by the
     // user, the display-free one serves, so the picture is the same with or
     // without a desktop.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseDisplayFreePlatform();
     QGuiApplication app(argc, argv);
-    app.setOrganizationName(Settings::Organisation);
-    app.setApplicationName(Settings::Application);
+    PrepareApplication(app);
     QString error;
     const std::optional<ExportRequest> request = ParseExportCommand(app.arguments(), error);
     if (!request) {

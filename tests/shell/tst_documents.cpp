@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 #include "../FileSizeLimit.h"
@@ -57,6 +58,31 @@ private slots:
         if (!valid) return;
         QCOMPARE(options->file, file);
         QCOMPARE(options->printOnly, printOnly);
+    }
+
+    // Help, the version and a wrong command line are printed without a
+    // window (and so without a display); anything else opens the window.
+    void onlyTextRunsWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("textOnly");
+        QTest::newRow("nothing") << QStringList{"quorix"} << false;
+        QTest::newRow("file") << QStringList{"quorix", "a.qrx"} << false;
+        QTest::newRow("print") << QStringList{"quorix", "--print", "a.qrx"} << false;
+        QTest::newRow("Qt's option") << QStringList{"quorix", "-style", "fusion", "a.qrx"} << false;
+        QTest::newRow("help") << QStringList{"quorix", "--help"} << true;
+        QTest::newRow("short help") << QStringList{"quorix", "-h", "a.qrx"} << true;
+        QTest::newRow("version") << QStringList{"quorix", "--version"} << true;
+        QTest::newRow("print without file") << QStringList{"quorix", "--print"} << true;
+        QTest::newRow("two files") << QStringList{"quorix", "a.qrx", "b.qrx"} << true;
+    }
+    void onlyTextRunsWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, textOnly);
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes) argv.push_back(argument.data());
+        QCOMPARE(AnswersWithTextOnly(int(argv.size()), argv.data()), textOnly);
     }
 
     // Runs before any window exists: the engine writes a scene, and the
