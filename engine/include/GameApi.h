@@ -35,7 +35,8 @@ struct State {
 // "面 ABCD") when each has one and no two are the same, otherwise by its
 // place among the scene's objects of its kind ("点 3" is the third point).
 struct ObjectName {
-    // "point", "segment", "face", "polyhedron", "axes" or "other": a key that
+    // "point", "segment", "face", "polyhedron", "cylinder", "cone", "frustum",
+    // "sphere", "circumsphere", "insphere", "axes" or "other": a key that
     // stays the same in every language.
     std::string kind;
     std::string labels;  // the labels run together (UTF-8), or empty
@@ -54,7 +55,9 @@ struct Measurement {
     // The quantity as a key that stays the same in every language:
     // "segment-length", "face-area", "surface-area", "volume",
     // "point-distance", "segment-angle", "segment-face-angle",
-    // "dihedral-angle" or "face-angle".
+    // "dihedral-angle" or "face-angle"; for round solids also "radius",
+    // "lower-radius", "upper-radius", "height", "slant-height", "base-area",
+    // "lower-base-area", "upper-base-area" and "lateral-area".
     std::string key;
     std::vector<ObjectName> objectNames;  // the objects, as `objects` names them
 };
@@ -167,6 +170,23 @@ public:
     void ConstructLine();
     void ConstructFace();
     void CreatePolyhedron();
+    // A round solid from the selection, the points taken in the order they
+    // were selected: 1 cylinder (base centre, top centre, a point at the
+    // radius from their line), 2 cone (base centre, apex, radius point),
+    // 3 frustum (base centre, top centre, base radius point, top radius
+    // point), 4 sphere (centre, a point on it), 5 the sphere through four
+    // points not in one plane (and nothing else selected) or through every
+    // vertex of the one selected polyhedron, 6 the sphere inside the one
+    // selected polyhedron touching every face plane. Returns 1 with the solid
+    // made (and selected); 0 when the selection does not fit or the solid
+    // would be degenerate, and then nothing has changed.
+    int ConstructRound(int kind);
+    // Why the last construction that refused made nothing, in Chinese
+    // (UTF-8); empty once a construction has succeeded.
+    std::string GetLastMessage();
+    // The same reason as a stable key ("round.radius.zero", ...) for
+    // translations; empty with an empty message.
+    std::string GetLastMessageKey();
     void SelectAll();
     void ClearSelected();
     // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.
@@ -196,7 +216,8 @@ public:
     int GetNodeNames(std::vector<ObjectName>& out);
 
     // Measures of the current selection, in world coordinates: each segment's
-    // length, each face's area, each solid's surface area and volume, then the
+    // length, each face's area, each solid's surface area and volume, each
+    // round solid's radii, height, slant height, areas and volume, then the
     // distance of every two points, the angle of every two segments, of every
     // segment and face and of every two faces. `out` is emptied and receives
     // at most MaxMeasurements of them, in that order. Returns how many the

@@ -35,6 +35,15 @@ QString QuantityText(const Measurement& m) {
         {"segment-face-angle", QT_TRANSLATE_NOOP("CMeasurePage", "线面角")},
         {"dihedral-angle", QT_TRANSLATE_NOOP("CMeasurePage", "二面角")},
         {"face-angle", QT_TRANSLATE_NOOP("CMeasurePage", "两面夹角")},
+        {"radius", QT_TRANSLATE_NOOP("CMeasurePage", "半径")},
+        {"lower-radius", QT_TRANSLATE_NOOP("CMeasurePage", "下底半径")},
+        {"upper-radius", QT_TRANSLATE_NOOP("CMeasurePage", "上底半径")},
+        {"height", QT_TRANSLATE_NOOP("CMeasurePage", "高")},
+        {"slant-height", QT_TRANSLATE_NOOP("CMeasurePage", "母线长")},
+        {"base-area", QT_TRANSLATE_NOOP("CMeasurePage", "底面积")},
+        {"lower-base-area", QT_TRANSLATE_NOOP("CMeasurePage", "下底面积")},
+        {"upper-base-area", QT_TRANSLATE_NOOP("CMeasurePage", "上底面积")},
+        {"lateral-area", QT_TRANSLATE_NOOP("CMeasurePage", "侧面积")},
     };
     const auto found = quantities.find(m.key);
     return found == quantities.end() ? QString::fromStdString(m.quantity)

@@ -13,6 +13,12 @@ const char* KindWord(const std::string& kind) {
         {"segment", QT_TRANSLATE_NOOP("ObjectCaption", "线段")},
         {"face", QT_TRANSLATE_NOOP("ObjectCaption", "面")},
         {"polyhedron", QT_TRANSLATE_NOOP("ObjectCaption", "多面体")},
+        {"cylinder", QT_TRANSLATE_NOOP("ObjectCaption", "圆柱")},
+        {"cone", QT_TRANSLATE_NOOP("ObjectCaption", "圆锥")},
+        {"frustum", QT_TRANSLATE_NOOP("ObjectCaption", "圆台")},
+        {"sphere", QT_TRANSLATE_NOOP("ObjectCaption", "球")},
+        {"circumsphere", QT_TRANSLATE_NOOP("ObjectCaption", "外接球")},
+        {"insphere", QT_TRANSLATE_NOOP("ObjectCaption", "内切球")},
         {"axes", QT_TRANSLATE_NOOP("ObjectCaption", "坐标系")},
     };
     const auto found = words.find(kind);

@@ -26,3 +26,10 @@ void Move::Step() {
         freePoint->SetPosition(p + speed * n);
     }
 }
+
+void CircleMove::Step() {
+    if (!pointOnCircle) return;
+    // Kept within one turn, so the angle never grows past float precision.
+    constexpr float fullTurn = 6.28318530717958647693f;
+    pointOnCircle->angle = std::fmod(pointOnCircle->angle + pointOnCircle->step, fullTurn);
+}

@@ -1,5 +1,6 @@
-// The motion animator: slides a point on a segment along its segment, or a
-// free point back and forth along the direction of a guide segment.
+// The motion animators: one slides a point on a segment along its segment,
+// or a free point back and forth along the direction of a guide segment; the
+// other runs a point round its circle.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
@@ -7,6 +8,7 @@
 #include "math/Point3D.h"
 #include "shapes/CLine.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PointOnCircle.h"
 #include "shapes/Points.h"
 
 class Move {
@@ -16,7 +18,7 @@ public:
     // One step: the point on a segment advances its parameter by its own step,
     // the free point travels `speed` along the guide; each turns back once it
     // has left its range.
-    void Step();
+    virtual void Step();
 
     boost::shared_ptr<PointOL> pointOnLine;
     boost::shared_ptr<PointNormal> freePoint;
@@ -25,6 +27,14 @@ public:
     float offset = 0.0f;   // signed travel so far
     float speed = 0.004f;  // signed travel per step, in view units
     int reserved = 0;      // kept in files, read by nothing
+};
+
+// Runs a point on a circle round it by the point's own step, on and on.
+class CircleMove : public Move {
+public:
+    void Step() override;
+
+    PointOnCirclePtr pointOnCircle;
 };
 
 using MovePtr = boost::shared_ptr<Move>;

@@ -56,6 +56,12 @@ public:
         os << "22 serialization::archive 3 ";
     }
 
+    // The class version written for the archive's first object, the scene,
+    // whatever its class version says: 1 (the default) is the layout of
+    // builds before round solids, byte for byte; 2 adds the round solids.
+    void SetSceneVersion(unsigned int version) { sceneVersion = version; }
+    unsigned int SceneVersion() const { return sceneVersion; }
+
 protected:
     friend class boost::archive::detail::interface_oarchive<Derived>;
     friend class boost::archive::basic_text_oarchive<Derived>;
@@ -64,6 +70,12 @@ protected:
     using Base::save;
     // Version 3 has no item version after a collection's count.
     void save(const boost::serialization::item_version_type&) {}
+    // The scene is always written first, so the first class version is its own.
+    void save(const boost::archive::version_type& t) {
+        const bool first = !versionWritten;
+        versionWritten = true;
+        Base::save(first ? boost::archive::version_type(sceneVersion) : t);
+    }
     void save(const float& t) {
         this->newtoken();
         this->os.unsetf(std::ios::floatfield);
@@ -72,6 +84,8 @@ protected:
 
 private:
     int floatDigits;
+    unsigned int sceneVersion = 1;
+    bool versionWritten = false;
 };
 
 class SceneOArchive : public Version3OArchive<SceneOArchive> {

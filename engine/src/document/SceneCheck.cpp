@@ -36,13 +36,16 @@ bool ListsComplete(const Container& s) {
            NoneMissing(s.selectedPoints) && NoneMissing(s.selectedLines) &&
            NoneMissing(s.selectedFaces) && NoneMissing(s.selectedPolyhedra) &&
            NoneMissing(s.selectedOthers) && NoneMissing(s.hideButtons) &&
+           NoneMissing(s.rounds) && NoneMissing(s.selectedRounds) &&
            NoneMissing(s.motionButtons) && NoneMissing(s.rotationButtons);
 }
 
 bool AnimatorsComplete(const Button& button) {
     for (const MovePtr& move : button.moves) {
         if (!move) return false;
-        const bool slides = move->pointOnLine || (move->freePoint && move->guide);
+        const auto* round = dynamic_cast<const CircleMove*>(move.get());
+        const bool slides = move->pointOnLine || (move->freePoint && move->guide) ||
+                            (round && round->pointOnCircle);
         if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) ||
             !IsFinite(move->speed))
             return false;
@@ -52,11 +55,36 @@ bool AnimatorsComplete(const Button& button) {
     return NoneMissing(button.shapes);
 }
 
+// A kind the program makes, with the points or polyhedron that kind is made
+// from. Radii are not stored: they follow from the points, and a solid whose
+// points give none is kept and not drawn, as the program itself can leave it.
+bool RoundSound(const RoundSolid& round) {
+    const std::size_t n = round.points.size();
+    switch (round.kind) {
+        case RoundCylinder:
+        case RoundCone:
+            return n == 3 && !round.solid;
+        case RoundFrustum:
+            return n == 4 && !round.solid;
+        case RoundSphere:
+            return n == 2 && !round.solid;
+        case RoundCircumsphere:
+            return (n == 4 && !round.solid) || (n == 0 && round.solid);
+        case RoundInsphere:
+            return n == 0 && round.solid;
+        default:
+            return false;
+    }
+}
+
 // What the object itself must hold besides its parts.
 bool OwnMembersSound(Shape& shape) {
     if (auto* p = dynamic_cast<PointNormal*>(&shape))
         return p->coordinates && IsFinite(*p->coordinates);
     if (auto* p = dynamic_cast<PointOL*>(&shape)) return IsFinite(p->t) && IsFinite(p->step);
+    if (auto* p = dynamic_cast<PointOnCircle*>(&shape))
+        return IsFinite(p->angle) && IsFinite(p->step);
+    if (auto* round = dynamic_cast<RoundSolid*>(&shape)) return RoundSound(*round);
     if (auto* p = dynamic_cast<PointNP*>(&shape)) {
         for (const PointNP::Pair& pair : p->pairs)
             if (!IsFinite(pair.weight)) return false;

@@ -16,6 +16,7 @@
 #include "document/DocumentStart.h"
 #include "document/SceneCheck.h"
 #include "document/SceneSerialization.h"
+#include "document/SceneVersion.h"
 #include "game/Game.h"
 #include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
@@ -63,11 +64,13 @@ void TakeScene(Container& into, Container& from) {
     into.lines.swap(from.lines);
     into.faces.swap(from.faces);
     into.polyhedra.swap(from.polyhedra);
+    into.rounds.swap(from.rounds);
     into.selectedOthers.swap(from.selectedOthers);
     into.selectedPoints.swap(from.selectedPoints);
     into.selectedLines.swap(from.selectedLines);
     into.selectedFaces.swap(from.selectedFaces);
     into.selectedPolyhedra.swap(from.selectedPolyhedra);
+    into.selectedRounds.swap(from.selectedRounds);
     into.hideButtons.swap(from.hideButtons);
     into.motionButtons.swap(from.motionButtons);
     into.rotationButtons.swap(from.rotationButtons);
@@ -171,6 +174,7 @@ bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
         const bool written = RunOnDeepStack([&] {
             SceneOArchive archive(out, digits == FloatDigits::Exact ? SceneOArchive::ExactDigits
                                                                     : SceneOArchive::DocumentDigits);
+            archive.SetSceneVersion(SceneHasRoundKinds(game.scene) ? 2 : 1);
             archive << game.scene << game.axes;
             return true;
         });

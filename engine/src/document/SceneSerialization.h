@@ -16,14 +16,17 @@
 #include <boost/serialization/list.hpp>
 #include <boost/serialization/split_free.hpp>
 #include <boost/serialization/string.hpp>
+#include <boost/serialization/vector.hpp>
 #include <boost/serialization/version.hpp>
 
 #include "document/LabelText.h"
+#include "document/SceneVersion.h"
 #include "draw/DDC.h"
 #include "scene/ButtonLayout.h"
 #include "scene/Container.h"
 
-BOOST_CLASS_VERSION(Container, 1)
+// Version 2 adds the round solids; a scene without them is written as version 1.
+BOOST_CLASS_VERSION(Container, 2)
 BOOST_CLASS_VERSION(DC, 1)
 BOOST_CLASS_VERSION(DDC, 1)
 BOOST_CLASS_VERSION(Shape, 1)
@@ -44,6 +47,9 @@ BOOST_CLASS_VERSION(Label, 1)
 BOOST_CLASS_VERSION(Button, 1)
 BOOST_CLASS_VERSION(Move, 1)
 BOOST_CLASS_VERSION(Rotater, 1)
+BOOST_CLASS_VERSION(RoundSolid, 1)
+BOOST_CLASS_VERSION(PointOnCircle, 1)
+BOOST_CLASS_VERSION(CircleMove, 1)
 BOOST_CLASS_VERSION(Point3D, 1)
 BOOST_CLASS_VERSION(PointNP::Pair, 1)
 BOOST_CLASS_VERSION(PointPNV::Pair, 1)
@@ -111,6 +117,16 @@ void Construct(SceneIArchive& ar, T* object, Arguments... arguments) {
     if constexpr (std::is_base_of<Shape, T>::value) ar.context().readShapes.push_back(object);
 }
 
+// The layout the archive writes the scene in: the one it was told for the
+// program's archives; any other archive writes the scene's class version.
+template <class Archive>
+unsigned int SceneVersionOf(Archive& ar) {
+    if constexpr (std::is_base_of<Version3OArchive<Archive>, Archive>::value)
+        return ar.SceneVersion();
+    else
+        return boost::serialization::version<Container>::value;
+}
+
 }  // namespace document_detail
 
 namespace boost {
@@ -138,6 +154,9 @@ QUORIX_CONSTRUCT_ON_READ(Label)
 QUORIX_CONSTRUCT_ON_READ(Button)
 QUORIX_CONSTRUCT_ON_READ(::Move)
 QUORIX_CONSTRUCT_ON_READ(Rotater)
+QUORIX_CONSTRUCT_ON_READ(RoundSolid)
+QUORIX_CONSTRUCT_ON_READ(PointOnCircle)
+QUORIX_CONSTRUCT_ON_READ(CircleMove)
 #undef QUORIX_CONSTRUCT_ON_READ
 
 // A reference count of the oldest layout, read into a local pointer first:
@@ -272,6 +291,18 @@ void serialize(Archive& ar, ConPointMore& p, const unsigned int) {
 }
 
 template <class Archive>
+void serialize(Archive& ar, PointOnCircle& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.solid & p.angle & p.step;
+}
+
+template <class Archive>
+void serialize(Archive& ar, RoundSolid& round, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(round) & round.kind & round.points & round.solid;
+}
+
+template <class Archive>
 void serialize(Archive& ar, CLine& line, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(line) & line.a & line.b & line.face1 & line.face2;
@@ -328,6 +359,12 @@ void serialize(Archive& ar, ::Move& move, const unsigned int) {
 }
 
 template <class Archive>
+void serialize(Archive& ar, CircleMove& move, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<::Move>(move) & move.pointOnCircle;
+}
+
+template <class Archive>
 void serialize(Archive& ar, Rotater& rotater, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & rotater.axis & rotater.targets & rotater.reserved;
@@ -337,11 +374,19 @@ void serialize(Archive& ar, Rotater& rotater, const unsigned int) {
 // kind, both animators, the button and the label known to the archive, in this
 // order, before any list can hold one through a base-class pointer. The
 // coordinate registry, the button column and the view travel with the scene.
+// Version 2 (only a scene that holds round solids or points on them is
+// written so) names three more kinds after those, the round solid, the point
+// on a circle and its motion, and ends with the round solids and their
+// selection.
 template <class Archive>
 void save(Archive& ar, const Container& c, const unsigned int) {
+    const bool rounds = document_detail::SceneVersionOf(ar) >= 2;
+    if (!rounds && SceneHasRoundKinds(c))
+        throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class);
     ar << c.pointNormalKind << c.pointPNVKind << c.pointLFKind << c.pointLLKind << c.pointNPKind
        << c.pointPVVKind << c.moveKind << c.rotaterKind << c.pointOLKind << c.buttonKind
        << c.labelKind;
+    if (rounds) ar << c.roundSolidKind << c.pointOnCircleKind << c.circleMoveKind;
     const std::list<CoordinateRecord>& registry = CoordinateRegistry();
     ar << registry;
     ar << buttonHeight << buttonWidth << buttonLeft << nextButtonTop;
@@ -350,14 +395,17 @@ void save(Archive& ar, const Container& c, const unsigned int) {
     ar << c.coordinateFrame << c.points << c.lines << c.faces << c.polyhedra << c.allShapes
        << c.others << c.selectedPoints << c.selectedLines << c.selectedFaces << c.selectedPolyhedra
        << c.selectedOthers << c.hideButtons << c.motionButtons << c.rotationButtons;
+    if (rounds) ar << c.rounds << c.selectedRounds;
 }
 
 template <class Archive>
-void load(Archive& ar, Container& c, const unsigned int) {
+void load(Archive& ar, Container& c, const unsigned int version) {
     LoadContext& x = ar.context();
+    const bool rounds = version >= 2;
     ar >> c.pointNormalKind >> c.pointPNVKind >> c.pointLFKind >> c.pointLLKind >> c.pointNPKind >>
         c.pointPVVKind >> c.moveKind >> c.rotaterKind >> c.pointOLKind >> c.buttonKind >>
         c.labelKind;
+    if (rounds) ar >> c.roundSolidKind >> c.pointOnCircleKind >> c.circleMoveKind;
     ar >> x.registry;
     ar >> x.buttonHeight >> x.buttonWidth >> x.buttonLeft >> x.nextButtonTop;
     ar >> c.azimuth >> c.elevation;
@@ -365,6 +413,7 @@ void load(Archive& ar, Container& c, const unsigned int) {
     ar >> c.coordinateFrame >> c.points >> c.lines >> c.faces >> c.polyhedra >> c.allShapes >>
         c.others >> c.selectedPoints >> c.selectedLines >> c.selectedFaces >> c.selectedPolyhedra >>
         c.selectedOthers >> c.hideButtons >> c.motionButtons >> c.rotationButtons;
+    if (rounds) ar >> c.rounds >> c.selectedRounds;
 }
 
 }  // namespace serialization

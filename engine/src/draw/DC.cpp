@@ -33,6 +33,8 @@ int DC::DashTo(float x, float y, float z, int colour) {
     return 1;
 }
 
+ICurveRendox* DC::Curves() { return nullptr; }
+
 void DC::SetOrigin(int x, int y) {
     View().originX = static_cast<float>(x);
     View().originY = static_cast<float>(y);

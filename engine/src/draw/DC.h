@@ -3,6 +3,8 @@
 // requests to a drawing surface.
 #pragma once
 
+class ICurveRendox;
+
 class DC {
 public:
     virtual int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) = 0;
@@ -17,6 +19,8 @@ public:
     virtual void SetOrigin(int x, int y);
     virtual int DrawCircle(float x, float y, float z, float radius, int colour) = 0;
     virtual int DrawText(float x, float y, float z, const char* text, int colour) = 0;
+    // The surface's curve drawing, where it has one; null draws curves as lines.
+    virtual ICurveRendox* Curves();
     virtual int SetViewDirection(float x, float y, float z, float w);
     // Returns 1, or 0 when the new view matrix could not be inverted.
     virtual int SetViewAngles(int azimuth, int elevation, float unused);

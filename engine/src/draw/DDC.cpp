@@ -1,6 +1,8 @@
 // The drawing context on a drawing surface.
 #include "draw/DDC.h"
 
+#include "ICurveRendox.h"
+
 #include "view/ViewState.h"
 
 DDC::DDC() {
@@ -28,6 +30,8 @@ int DDC::DrawText(float x, float y, float z, const char* text, int colour) {
     if (surface) surface->DrawText(p.x, p.y, text, colour);
     return 1;
 }
+
+ICurveRendox* DDC::Curves() { return dynamic_cast<ICurveRendox*>(surface); }
 
 IRendox* DDC::SetSurface(IRendox* s) {
     IRendox* previous = surface;

@@ -18,6 +18,7 @@ public:
     // point keeps its size whatever the unit scale.
     int DrawCircle(float x, float y, float z, float radius, int colour) override;
     int DrawText(float x, float y, float z, const char* text, int colour) override;
+    ICurveRendox* Curves() override;
 
     // Attaches s and returns the surface held before.
     IRendox* SetSurface(IRendox* s);

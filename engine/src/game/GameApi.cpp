@@ -179,6 +179,18 @@ void GameApi::CreatePolyhedron() {
     Counted(EveryChange, [] { Scene().CreatePolyhedron(); });
 }
 
+int GameApi::ConstructRound(int kind) {
+    return Shielded(0, [=] { return Scene().ConstructRound(kind) ? 1 : 0; });
+}
+
+std::string GameApi::GetLastMessage() {
+    return Shielded(std::string(), [] { return std::string(Scene().lastRefusal.text); });
+}
+
+std::string GameApi::GetLastMessageKey() {
+    return Shielded(std::string(), [] { return std::string(Scene().lastRefusal.key); });
+}
+
 void GameApi::SelectAll() {
     Counted(Appearance, [] { Scene().SelectAll(); });
 }

@@ -159,6 +159,72 @@ void AddSolid(Rows& rows, const Polyhedron& solid, const ObjectName& name) {
     if (!rows.Full()) rows.Add("volume", "体积", {name}, faces ? Volume(*faces) : std::nullopt);
 }
 
+// The rows of a round solid, in order, each with its value where the solid exists.
+struct RoundRow {
+    const char* key;
+    const char* quantity;
+    double value;
+};
+
+std::vector<RoundRow> RoundRows(const RoundSolid& round, const roundsolid::Body& body) {
+    const roundsolid::Measures m = roundsolid::MeasuresOf(body);
+    if (body.sphere)
+        return {{"radius", "半径", body.baseRadius},
+                {"surface-area", "表面积", m.surfaceArea},
+                {"volume", "体积", m.volume}};
+    const double h = body.Height();
+    switch (round.kind) {
+        case RoundCone:
+            return {{"radius", "半径", body.baseRadius},
+                    {"height", "高", h},
+                    {"slant-height", "母线长", m.slant},
+                    {"base-area", "底面积", m.baseArea},
+                    {"lateral-area", "侧面积", m.lateralArea},
+                    {"surface-area", "表面积", m.surfaceArea},
+                    {"volume", "体积", m.volume}};
+        case RoundFrustum:
+            return {{"lower-radius", "下底半径", body.baseRadius},
+                    {"upper-radius", "上底半径", body.topRadius},
+                    {"height", "高", h},
+                    {"slant-height", "母线长", m.slant},
+                    {"lower-base-area", "下底面积", m.baseArea},
+                    {"upper-base-area", "上底面积", m.topArea},
+                    {"lateral-area", "侧面积", m.lateralArea},
+                    {"surface-area", "表面积", m.surfaceArea},
+                    {"volume", "体积", m.volume}};
+        default:
+            return {{"radius", "半径", body.baseRadius},
+                    {"height", "高", h},
+                    {"base-area", "底面积", m.baseArea},
+                    {"lateral-area", "侧面积", m.lateralArea},
+                    {"surface-area", "表面积", m.surfaceArea},
+                    {"volume", "体积", m.volume}};
+    }
+}
+
+// A body of the kind's shape with every measure 0: the rows of a solid that
+// does not exist now.
+roundsolid::Body NoBody(const RoundSolid& round) {
+    roundsolid::Body body;
+    body.sphere = round.kind >= RoundSphere;
+    body.top.z = 1.0;
+    return body;
+}
+
+void AddRound(Rows& rows, RoundSolid& round, const ObjectName& name) {
+    const roundsolid::Built built = round.Build();
+    const bool exists = built.failure == roundsolid::Failure::None;
+    for (const auto& row : RoundRows(round, exists ? built.body : NoBody(round))) {
+        if (rows.Full()) return;
+        rows.Add(row.key, row.quantity, {name},
+                 exists ? std::optional<double>(row.value) : std::nullopt);
+    }
+}
+
+long long RoundRowCount(const RoundSolid& round) {
+    return static_cast<long long>(RoundRows(round, NoBody(round)).size());
+}
+
 long long Count(std::size_t n) { return static_cast<long long>(n); }
 long long PairsOf(std::size_t n) { return Count(n) * (Count(n) - 1) / 2; }
 
@@ -171,6 +237,7 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
     const auto lines = Distinct(scene.selectedLines);
     const auto faces = Distinct(scene.selectedFaces);
     const auto solids = Distinct(scene.selectedPolyhedra);
+    const auto rounds = Distinct(scene.selectedRounds);
 
     const ObjectNames names(scene);
     Rows rows(out, limit);
@@ -183,6 +250,8 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
     });
     rows.ForEach(solids.size(),
                  [&](std::size_t i) { AddSolid(rows, **solids[i], names.Of(**solids[i])); });
+    rows.ForEach(rounds.size(),
+                 [&](std::size_t i) { AddRound(rows, **rounds[i], names.Of(**rounds[i])); });
     rows.ForEachPair(points.size(), [&](std::size_t i, std::size_t j) {
         rows.Add("point-distance", "两点距离", Names(names, {points[i]->get(), points[j]->get()}),
                  PointDistance(*points[i], *points[j]));
@@ -200,8 +269,11 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
                      Names(names, {faces[i]->get(), faces[j]->get()}));
     });
 
-    const long long total = Count(lines.size()) + Count(faces.size()) + 2 * Count(solids.size()) +
-                            PairsOf(points.size()) + PairsOf(lines.size()) +
-                            Count(lines.size()) * Count(faces.size()) + PairsOf(faces.size());
+    long long roundRows = 0;
+    for (const auto* round : rounds) roundRows += RoundRowCount(**round);
+    const long long total = roundRows + Count(lines.size()) + Count(faces.size()) +
+                            2 * Count(solids.size()) + PairsOf(points.size()) +
+                            PairsOf(lines.size()) + Count(lines.size()) * Count(faces.size()) +
+                            PairsOf(faces.size());
     return static_cast<int>(std::min<long long>(total, INT_MAX));
 }

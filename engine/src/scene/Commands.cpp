@@ -55,6 +55,10 @@ ButtonPtr Container::BuildMoves() {
         if (auto onLine = boost::dynamic_pointer_cast<PointOL>(point)) {
             move.reset(new ::Move);
             move->pointOnLine = onLine;
+        } else if (auto onCircle = boost::dynamic_pointer_cast<PointOnCircle>(point)) {
+            boost::shared_ptr<CircleMove> round(new CircleMove);
+            round->pointOnCircle = onCircle;
+            move = round;
         } else if (auto free = boost::dynamic_pointer_cast<PointNormal>(point)) {
             if (selectedLines.empty()) continue;
             move.reset(new ::Move);
@@ -78,6 +82,7 @@ RotaterPtr Container::BuildRotater() {
     AppendShapes(selectedPoints, rotater->targets);
     AppendShapes(selectedFaces, rotater->targets);
     AppendShapes(selectedPolyhedra, rotater->targets);
+    AppendShapes(selectedRounds, rotater->targets);
     return rotater;
 }
 
@@ -87,6 +92,7 @@ ButtonPtr Container::ButtonForSelection() {
     AppendShapes(selectedPoints, button->shapes);
     AppendShapes(selectedFaces, button->shapes);
     AppendShapes(selectedPolyhedra, button->shapes);
+    AppendShapes(selectedRounds, button->shapes);
     AppendShapes(selectedOthers, button->shapes);
     return button;
 }
@@ -195,6 +201,7 @@ void Container::Delete(int) {
     RemoveSelected(selectedLines, lines, allShapes);
     RemoveSelected(selectedFaces, faces, allShapes);
     RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
+    RemoveSelected(selectedRounds, rounds, allShapes);
     ClearSelected();
     // The current point stays current even when deleted; it is freed once
     // another point takes its place.
@@ -216,6 +223,7 @@ void Container::MakeCurrent(const PointPtr& point) {
 void Container::SetColor(int colour) {
     Recolour(selectedOthers, colour);
     Recolour(selectedPolyhedra, colour);
+    Recolour(selectedRounds, colour);
     Recolour(selectedFaces, colour);
     Recolour(selectedLines, colour);
     Recolour(selectedPoints, colour);

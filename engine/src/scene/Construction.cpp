@@ -73,6 +73,16 @@ void Container::ConstructPoint(int kind) {
             point = p;
             break;
         }
+        case 8: {
+            if (selectedRounds.empty()) {
+                lastRefusal = {"circlepoint.selection", "圆上的点：请选择一个旋转体（圆柱、圆锥、圆台或球）"};
+                return;
+            }
+            boost::shared_ptr<PointOnCircle> p(new PointOnCircle);
+            p->solid = selectedRounds.front();
+            point = p;
+            break;
+        }
         case 7: {
             if (selectedLines.size() < 2) return;
             boost::shared_ptr<PointLL> p(new PointLL);
@@ -85,6 +95,7 @@ void Container::ConstructPoint(int kind) {
             return;
     }
     if (!WithinMaximumDepth(*point)) return;
+    lastRefusal = Refusal{};
     AddPoint(point, Novelty::JustMade);
 }
 

@@ -89,6 +89,7 @@ void Container::ForEachSegment(const Work& work) {
 
 void Container::UpdateAll() {
     for (const auto& s : polyhedra) s->Update();
+    for (const auto& s : rounds) s->Update();
     for (const auto& s : faces) s->Update();
     for (const auto& s : lines) s->Update();
     for (const auto& s : others) s->Update();
@@ -96,6 +97,7 @@ void Container::UpdateAll() {
 
 void Container::ComputePlanes() {
     for (const auto& s : polyhedra) s->ComputePlane();
+    for (const auto& s : rounds) s->ComputePlane();
     for (const auto& s : faces) s->ComputePlane();
     for (const auto& s : lines) s->ComputePlane();
     for (const auto& s : others) s->ComputePlane();
@@ -103,37 +105,48 @@ void Container::ComputePlanes() {
 
 void Container::ResetHiddenParts() {
     for (const auto& s : polyhedra) s->ResetHidden();
+    for (const auto& s : rounds) s->ResetHidden();
     for (const auto& s : faces) s->ResetHidden();
     // A segment's reset touches only the segment.
     ForEachSegment([](CLine& line) { line.ResetHidden(); });
     for (const auto& s : others) s->ResetHidden();
 }
 
-void Container::HideSegments() {
-    // Segments are by far the most numerous, so they meet only the occluders
-    // whose boxes can overlap theirs.
-    const OccluderIndex occluders(faces, polyhedra);
+void Container::HideSegments(const OccluderIndex& occluders) {
     // Each segment is hidden on its own: occluders only read their planes and
     // positions, and a segment's hidden ranges come out the same union in any
     // order, so the threads' result is the single thread's exactly.
     ForEachSegment([&](CLine& line) { occluders.OccludeLine(line); });
 }
 
+void Container::HideRoundCurves(const OccluderIndex& occluders) {
+    for (const auto& round : rounds)
+        round->HideCurves(occluders.Overlapping(round->boundsMin, round->boundsMax));
+}
+
 int Container::RemoveHiddenLines() {
-    // Faces and solids are the only occluders; a shape is never its own occluder.
-    if (!lines.empty()) HideSegments();
+    // Faces, solids and round solids are the only occluders; a shape is never
+    // its own occluder, except a round solid, whose far side hides its own curves.
+    // Segments are by far the most numerous, so they meet only the occluders
+    // whose boxes can overlap theirs; so do the round solids' curves.
+    const OccluderIndex occluders(faces, polyhedra, rounds);
+    if (!lines.empty()) HideSegments(occluders);
     for (const auto& face : faces) {
         OccludeByAll(*face, faces);
         OccludeByAll(*face, polyhedra);
+        OccludeByAll(*face, rounds);
     }
     for (const auto& polyhedron : polyhedra) {
         OccludeByAll(*polyhedron, faces);
         OccludeByAll(*polyhedron, polyhedra);
+        OccludeByAll(*polyhedron, rounds);
     }
     for (const auto& other : others) {
         OccludeByAll(*other, faces);
         OccludeByAll(*other, polyhedra);
+        OccludeByAll(*other, rounds);
     }
+    if (!rounds.empty()) HideRoundCurves(occluders);
     return 1;
 }
 
@@ -150,6 +163,7 @@ void Container::DrawStill(DC& dc) {
     DrawAllButButtons(allShapes, dc, highlightColour);
     DrawAllButButtons(selectedOthers, dc, highlightColour);
     DrawAll(selectedPolyhedra, dc, highlightColour);
+    DrawAll(selectedRounds, dc, highlightColour);
     DrawAll(selectedFaces, dc, highlightColour);
     DrawAll(selectedLines, dc, highlightColour);
     DrawAll(selectedPoints, dc, highlightColour);
@@ -158,6 +172,7 @@ void Container::DrawStill(DC& dc) {
 void Container::DrawShapes(DC& dc, int) {
     DrawAll(selectedOthers, dc, highlightColour);
     DrawAll(selectedPolyhedra, dc, highlightColour);
+    DrawAll(selectedRounds, dc, highlightColour);
     DrawAll(selectedFaces, dc, highlightColour);
     DrawAll(selectedLines, dc, highlightColour);
     DrawAll(selectedPoints, dc, highlightColour);
@@ -185,7 +200,7 @@ bool Container::AnyAnimationRunning() const {
 
 bool Container::AnySelected() {
     return !selectedPoints.empty() || !selectedLines.empty() || !selectedFaces.empty() ||
-           !selectedPolyhedra.empty() || !selectedOthers.empty();
+           !selectedPolyhedra.empty() || !selectedRounds.empty() || !selectedOthers.empty();
 }
 
 void Container::AddToAll(const ShapePtr& shape) { AddToAll(shape, Novelty::MayBeListed); }
@@ -243,6 +258,16 @@ void Container::AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty) 
     selectedPolyhedra.push_back(polyhedron);
     polyhedron->SetSelected(true);
     AddToAll(polyhedron, novelty);
+}
+
+void Container::AddRound(const RoundSolidPtr& round) { AddRound(round, Novelty::MayBeListed); }
+
+void Container::AddRound(const RoundSolidPtr& round, Novelty novelty) {
+    if (Contains(rounds, round, novelty)) return;
+    rounds.push_back(round);
+    selectedRounds.push_back(round);
+    round->SetSelected(true);
+    AddToAll(round, novelty);
 }
 
 void Container::SetAxes(const CCoordinatePtr& axes) {

@@ -15,6 +15,7 @@
 #include "animation/Move.h"
 #include "animation/Rotater.h"
 #include "scene/ListMembership.h"
+#include "scene/Refusal.h"
 #include "scene/TickingKinds.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
@@ -23,12 +24,15 @@
 #include "shapes/Label.h"
 #include "shapes/Point.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PointOnCircle.h"
 #include "shapes/Points.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 class DC;
 struct ObjectName;
 class DDC;
+class OccluderIndex;
 
 class Container {
 public:
@@ -78,6 +82,7 @@ public:
     void AddLine(const CLinePtr& line);
     void AddFace(const FacePtr& face);
     void AddPolyhedron(const PolyhedronPtr& polyhedron);
+    void AddRound(const RoundSolidPtr& round);
     // The scene's coordinate axes, also drawn as one of the others.
     void SetAxes(const CCoordinatePtr& axes);
 
@@ -92,6 +97,9 @@ public:
     void ConstructLine();
     void ConstructFace();
     void CreatePolyhedron();
+    // A round solid of `kind` (RoundKind) from the selection; true when one
+    // was made. Otherwise nothing changes and lastRefusal says why.
+    bool ConstructRound(int kind);
     // A free point at world (x, y, z), labelled `name` unless it is empty.
     // Nothing is made when a coordinate is not finite or lies beyond
     // MaximumCoordinate (GameApi.h).
@@ -139,6 +147,10 @@ public:
     boost::shared_ptr<PointOL> pointOLKind;
     boost::shared_ptr<Button> buttonKind;
     boost::shared_ptr<Label> labelKind;
+    // Named only by documents with round solids (see the scene's serialization).
+    boost::shared_ptr<RoundSolid> roundSolidKind;
+    boost::shared_ptr<PointOnCircle> pointOnCircleKind;
+    boost::shared_ptr<CircleMove> circleMoveKind;
 
     int azimuth = 195;  // view angle indices of the current view
     int elevation = 183;
@@ -151,16 +163,20 @@ public:
     std::list<CLinePtr> lines;
     std::list<FacePtr> faces;
     std::list<PolyhedronPtr> polyhedra;
+    std::list<RoundSolidPtr> rounds;
     std::list<ShapePtr> selectedOthers;
     std::list<PointPtr> selectedPoints;
     std::list<CLinePtr> selectedLines;
     std::list<FacePtr> selectedFaces;
     std::list<PolyhedronPtr> selectedPolyhedra;
+    std::list<RoundSolidPtr> selectedRounds;
     std::list<ButtonPtr> hideButtons;
     std::list<ButtonPtr> motionButtons;
     std::list<ButtonPtr> rotationButtons;
     int highlightColour = 0xff0000;
     int selectionType = 2;  // 1 points, 2 lines, 3 faces, 4 solids
+    // Why the last construction that refused made nothing; empty after one that succeeded.
+    Refusal lastRefusal;
 
 private:
     // The adders, told whether the object may already be in the lists. The
@@ -171,13 +187,17 @@ private:
     void AddLine(const CLinePtr& line, Novelty novelty);
     void AddFace(const FacePtr& face, Novelty novelty);
     void AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty);
+    void AddRound(const RoundSolidPtr& round, Novelty novelty);
+    // Step 4 of RemoveHiddenLines: the curves of every round solid behind the
+    // occluders whose boxes can overlap its own.
+    void HideRoundCurves(const OccluderIndex& occluders);
 
     // Works out every position the threaded passes over the segments read
     // (segment ends, edge ends of faces and solids), so that they only read.
     void KeepSegmentPassPositions();
-    // Step 1 of RemoveHiddenLines: every segment of `lines` behind the faces
-    // and solids, on the worker threads.
-    void HideSegments();
+    // Step 1 of RemoveHiddenLines: every segment of `lines` behind the faces,
+    // solids and round solids, on the worker threads.
+    void HideSegments(const OccluderIndex& occluders);
     // work(segment) for every member of `lines`: in list order with one worker
     // thread, else shared among the threads, each segment taken once.
     template <class Work>

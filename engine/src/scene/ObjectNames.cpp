@@ -10,6 +10,7 @@
 #include "shapes/Face.h"
 #include "shapes/Label.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 
@@ -31,6 +32,23 @@ std::string DistinctLabels(const std::vector<PointPtr>& points) {
     std::string joined;
     for (const std::string& label : labels) joined += label;
     return joined;
+}
+
+const char* RoundKindKey(int kind) {
+    switch (kind) {
+        case RoundCylinder:
+            return "cylinder";
+        case RoundCone:
+            return "cone";
+        case RoundFrustum:
+            return "frustum";
+        case RoundSphere:
+            return "sphere";
+        case RoundCircumsphere:
+            return "circumsphere";
+        default:
+            return "insphere";
+    }
 }
 
 template <class List>
@@ -57,6 +75,12 @@ ObjectName ObjectNames::Of(const Shape& shape) const {
     } else if (const auto* solid = dynamic_cast<const Polyhedron*>(&shape)) {
         name.kind = "polyhedron";
         name.labels = DistinctLabels({solid->vertices.begin(), solid->vertices.end()});
+    } else if (const auto* round = dynamic_cast<const RoundSolid*>(&shape)) {
+        name.kind = RoundKindKey(round->kind);
+        name.labels =
+            round->solid
+                ? DistinctLabels({round->solid->vertices.begin(), round->solid->vertices.end()})
+                : DistinctLabels(round->points);
     } else if (dynamic_cast<const CCoordinate*>(&shape)) {
         name.kind = "axes";
         return name;
@@ -73,6 +97,7 @@ int ObjectNames::NumberOf(const Shape& shape) const {
         Number(scene.lines, numbers);
         Number(scene.faces, numbers);
         Number(scene.polyhedra, numbers);
+        Number(scene.rounds, numbers);
         Number(scene.others, numbers);
     }
     const auto found = numbers.find(&shape);
@@ -81,8 +106,10 @@ int ObjectNames::NumberOf(const Shape& shape) const {
 
 std::string ChineseCaption(const ObjectName& name) {
     static const std::unordered_map<std::string, std::string> kinds = {
-        {"point", "点"},          {"segment", "线段"}, {"face", "面"},
-        {"polyhedron", "多面体"}, {"axes", "坐标系"},  {"other", "对象"}};
+        {"point", "点"},          {"segment", "线段"},  {"face", "面"},
+        {"polyhedron", "多面体"}, {"cylinder", "圆柱"}, {"cone", "圆锥"},
+        {"frustum", "圆台"},      {"sphere", "球"},     {"circumsphere", "外接球"},
+        {"insphere", "内切球"},   {"axes", "坐标系"},   {"other", "对象"}};
     const auto found = kinds.find(name.kind);
     std::string caption = found == kinds.end() ? name.kind : found->second;
     if (!name.labels.empty()) return caption + " " + name.labels;

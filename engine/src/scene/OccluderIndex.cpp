@@ -20,16 +20,25 @@ void OccluderIndex::Sort() {
     for (const Entry& e : entries) widestY = std::max(widestY, e.maxY - e.minY);
 }
 
-void OccluderIndex::OccludeLine(CLine& line) const {
-    if (!line.visible) return;
-    const Point3D& lo = line.boxMin;
-    const Point3D& hi = line.boxMax;
-    // Candidates start where minY could still reach past the line's minY.
+template <class F>
+void OccluderIndex::ForEachOverlapping(const Point3D& lo, const Point3D& hi, F f) const {
+    // Candidates start where minY could still reach past the box's minY.
     const float from = lo.y - widestY;
     auto e = std::lower_bound(entries.begin(), entries.end(), from,
                               [](const Entry& entry, float y) { return entry.minY < y; });
     for (; e != entries.end() && e->minY < hi.y; ++e) {
-        if (e->maxY > lo.y && e->maxZ > lo.z && e->minZ < hi.z && e->maxX > lo.x)
-            line.OccludeBy(*e->shape);
+        if (e->maxY > lo.y && e->maxZ > lo.z && e->minZ < hi.z && e->maxX > lo.x) f(*e);
     }
+}
+
+void OccluderIndex::OccludeLine(CLine& line) const {
+    if (!line.visible) return;
+    ForEachOverlapping(line.boxMin, line.boxMax,
+                       [&line](const Entry& e) { line.OccludeBy(*e.shape); });
+}
+
+std::vector<Shape*> OccluderIndex::Overlapping(const Point3D& lo, const Point3D& hi) const {
+    std::vector<Shape*> found;
+    ForEachOverlapping(lo, hi, [&found](const Entry& e) { found.push_back(e.shape); });
+    return found;
 }

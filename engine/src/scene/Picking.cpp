@@ -40,6 +40,7 @@ int Container::DeselectAt(Point3D& p) {
                      DeselectFirstHit(selectedLines, p, selectionType) ||
                      DeselectFirstHit(selectedFaces, p, selectionType) ||
                      DeselectFirstHit(selectedPolyhedra, p, selectionType) ||
+                     DeselectFirstHit(selectedRounds, p, selectionType) ||
                      DeselectFirstHit(selectedOthers, p, selectionType);
     return hit ? 1 : 0;
 }
@@ -108,6 +109,12 @@ int Container::OnClick(Point3D& p) {
         }
     }
 
+    for (const RoundSolidPtr& round : rounds) {
+        if (round->HitTest(p, selectionType) != 4) continue;
+        if (!Contains(selectedRounds, round)) selectedRounds.push_back(round);
+        return 4;
+    }
+
     for (const ShapePtr& other : others) {
         const int hit = other->HitTest(p, selectionType);
         const ShapePtr& part = other->pickedPart;
@@ -133,6 +140,7 @@ int Container::OnClick(Point3D& p) {
 void Container::ClearSelected() {
     DeselectEvery(selectedOthers);
     DeselectEvery(selectedPolyhedra);
+    DeselectEvery(selectedRounds);
     DeselectEvery(selectedFaces);
     DeselectEvery(selectedLines);
     DeselectEvery(selectedPoints);
@@ -140,6 +148,7 @@ void Container::ClearSelected() {
     selectedLines.clear();
     selectedFaces.clear();
     selectedPolyhedra.clear();
+    selectedRounds.clear();
     selectedOthers.clear();
 }
 
@@ -154,6 +163,7 @@ void Container::SelectAll() {
     SelectEvery(lines, selectedLines);
     SelectEvery(faces, selectedFaces);
     SelectEvery(polyhedra, selectedPolyhedra);
+    SelectEvery(rounds, selectedRounds);
     SelectEvery(others, selectedOthers);
 }
 

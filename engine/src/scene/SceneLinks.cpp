@@ -18,6 +18,7 @@ void VisitAnimators(const Button& button, const std::function<void(const ShapePt
         visit(move->pointOnLine);
         visit(move->freePoint);
         visit(move->guide);
+        if (auto* round = dynamic_cast<CircleMove*>(move.get())) visit(round->pointOnCircle);
     }
     for (const RotaterPtr& rotater : button.rotaters) {
         if (!rotater) continue;
@@ -48,6 +49,8 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         visit(p->line2);
     } else if (auto* p = dynamic_cast<ConPointMore*>(&shape)) {
         VisitAll(p->points, visit);
+    } else if (auto* p = dynamic_cast<PointOnCircle*>(&shape)) {
+        visit(p->solid);
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         visit(line->a);
         visit(line->b);
@@ -60,6 +63,10 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         VisitAll(solid->edges, visit);
         VisitAll(solid->faces, visit);
         VisitAll(solid->centroid.points, visit);
+    } else if (auto* round = dynamic_cast<RoundSolid*>(&shape)) {
+        VisitAll(round->points, visit);
+        // Only the spheres of a polyhedron have one.
+        if (round->solid) visit(round->solid);
     } else if (auto* axes = dynamic_cast<CCoordinate*>(&shape)) {
         for (const CLinePtr& axis : axes->axis) visit(axis);
     } else if (auto* label = dynamic_cast<Label*>(&shape)) {
@@ -97,11 +104,13 @@ std::vector<ShapePtr> ReachableShapes(const Container& scene) {
     VisitAll(scene.lines, visit);
     VisitAll(scene.faces, visit);
     VisitAll(scene.polyhedra, visit);
+    VisitAll(scene.rounds, visit);
     VisitAll(scene.selectedOthers, visit);
     VisitAll(scene.selectedPoints, visit);
     VisitAll(scene.selectedLines, visit);
     VisitAll(scene.selectedFaces, visit);
     VisitAll(scene.selectedPolyhedra, visit);
+    VisitAll(scene.selectedRounds, visit);
     VisitAll(scene.hideButtons, visit);
     VisitAll(scene.motionButtons, visit);
     VisitAll(scene.rotationButtons, visit);
@@ -135,6 +144,8 @@ void ReleaseLinks(Shape& shape) {
         p->line2.reset();
     } else if (auto* p = dynamic_cast<ConPointMore*>(&shape)) {
         p->points.clear();
+    } else if (auto* p = dynamic_cast<PointOnCircle*>(&shape)) {
+        p->solid.reset();
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         line->a.reset();
         line->b.reset();
@@ -149,6 +160,10 @@ void ReleaseLinks(Shape& shape) {
         solid->edges.clear();
         solid->faces.clear();
         solid->centroid.points.clear();
+    } else if (auto* round = dynamic_cast<RoundSolid*>(&shape)) {
+        round->points.clear();
+        round->solid.reset();
+        round->curves.clear();
     } else if (auto* axes = dynamic_cast<CCoordinate*>(&shape)) {
         for (CLinePtr& axis : axes->axis) axis.reset();
     } else if (auto* label = dynamic_cast<Label*>(&shape)) {
@@ -179,11 +194,13 @@ void ReleaseScene(Container& scene) {
     scene.lines.clear();
     scene.faces.clear();
     scene.polyhedra.clear();
+    scene.rounds.clear();
     scene.selectedOthers.clear();
     scene.selectedPoints.clear();
     scene.selectedLines.clear();
     scene.selectedFaces.clear();
     scene.selectedPolyhedra.clear();
+    scene.selectedRounds.clear();
     scene.hideButtons.clear();
     scene.motionButtons.clear();
     scene.rotationButtons.clear();

@@ -50,6 +50,7 @@ bool StillInScene(const Container& scene, std::size_t index) {
 void Container::BuildTreeList() {
     TreeList().clear();
     AppendRecords(polyhedra, "PHD");
+    AppendRecords(rounds, "Round");
     AppendRecords(faces, "Plant");
     AppendRecords(lines, "Line");
     AppendRecords(points, "Point");
@@ -84,6 +85,8 @@ int Container::SetSelect(std::string tag, std::string, int select, int index) {
     if (!StillInScene(*this, static_cast<std::size_t>(index))) return 0;
     if (tag == "PHD") {
         ApplySelection(selectedPolyhedra, shape, select);
+    } else if (tag == "Round") {
+        ApplySelection(selectedRounds, shape, select);
     } else if (tag == "Plant") {
         ApplySelection(selectedFaces, shape, select);
     } else if (tag == "Line") {

@@ -10,7 +10,7 @@
 
 struct TreeRecord {
     int level;        // 1 for a scene object, 2 for a part of a polyhedron
-    std::string tag;  // "PHD", "Plant", "Line", "Point" or "Other"
+    std::string tag;  // "PHD", "Round", "Plant", "Line", "Point" or "Other"
     ShapePtr shape;
 };
 
