@@ -28,7 +28,7 @@ TEST_F(ConstructionTest, TooFewInputsBuildNothing) {
         {"line and face", 2, 0, 1, [](Container& c) { c.ConstructPoint(6); }},
         {"two lines", 2, 1, 1, [](Container& c) { c.ConstructPoint(7); }},
         {"kind 1", 3, 2, 1, [](Container& c) { c.ConstructPoint(1); }},
-        {"kind 8", 3, 2, 1, [](Container& c) { c.ConstructPoint(8); }},
+        {"point on a circle without a round solid", 3, 2, 1, [](Container& c) { c.ConstructPoint(8); }},
         {"segment", 1, 2, 1, [](Container& c) { c.ConstructLine(); }},
         {"face", 2, 2, 1, [](Container& c) { c.ConstructFace(); }},
         {"solid", 3, 2, 1, [](Container& c) { c.CreatePolyhedron(); }},
