@@ -13,6 +13,10 @@
 // both from the same run. With "turning" set, the view turns by a tenth of a
 // degree before every frame (inside the timed loop), so every position and
 // every hidden range is new each time.
+//
+// RoundFrame sets 100 round solids (cylinders, cones, frustums and spheres by
+// turns, each within a cube of side 1) against 100 cubes of edge 1, beside
+// 1,000 segments, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,11 +34,15 @@ namespace {
 constexpr int Width = 1024;
 constexpr int Height = 768;
 
+// The solids a scene is built with.
+enum class Solids { CubesAndTetrahedra, Cubes, Round };
+
 class SceneBuilder {
 public:
     // Grows the scene to exactly `segments` segments and `polyhedra` solids.
-    void Reach(int segments, int polyhedra) {
-        if (segments < segmentCount || polyhedra < polyhedronCount) Restart();
+    void Reach(int segments, int polyhedra, Solids kind = Solids::CubesAndTetrahedra) {
+        if (segments < segmentCount || polyhedra < polyhedronCount || kind != solids) Restart();
+        solids = kind;
         while (segmentCount < segments) AddSegment();
         while (polyhedronCount < polyhedra) AddPolyhedron();
     }
@@ -74,7 +82,11 @@ private:
         std::uniform_real_distribution<float> place(-5.0f, 4.0f);
         const float x = place(solidRandom), y = place(solidRandom), z = place(solidRandom);
         GameApi& game = GetGame();
-        if (polyhedronCount % 2 == 0) {
+        if (solids == Solids::Round) {
+            AddRound(x + 0.5f, y + 0.5f, z);
+            return;
+        }
+        if (solids == Solids::Cubes || polyhedronCount % 2 == 0) {
             for (int corner = 0; corner < 8; ++corner)
                 game.CreatePN(x + (corner & 1), y + ((corner >> 1) & 1), z + ((corner >> 2) & 1),
                               "");
@@ -90,6 +102,25 @@ private:
         ++polyhedronCount;
     }
 
+    // A cylinder, cone, frustum or sphere by turns, of radius 0.5 and height 1.
+    void AddRound(float x, float y, float z) {
+        GameApi& game = GetGame();
+        const int kind = 1 + polyhedronCount % 4;
+        if (kind == 4) {
+            game.CreatePN(x, y, z + 0.5f, "");
+            game.CreatePN(x + 0.5f, y, z + 0.5f, "");
+        } else {
+            game.CreatePN(x, y, z, "");
+            game.CreatePN(x, y, z + 1.0f, "");
+            game.CreatePN(x + 0.5f, y, z, "");
+            if (kind == 3) game.CreatePN(x + 0.25f, y, z + 1.0f, "");
+        }
+        game.ConstructRound(kind);
+        game.ClearSelected();
+        ++polyhedronCount;
+    }
+
+    Solids solids = Solids::CubesAndTetrahedra;
     int segmentCount = 0;
     int polyhedronCount = 0;
     std::mt19937 segmentRandom{1};
@@ -209,15 +240,26 @@ double ReplaySeconds(const RecordingSurface& recorded, double budget) {
     return elapsed / replays;
 }
 
+void MeasureFrames(benchmark::State& state, int change);
+
 void Frame(benchmark::State& state) {
+    StartEngine();
+    Builder().Reach(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    MeasureFrames(state, static_cast<int>(state.range(2)));
+}
+
+// 1,000 segments with 100 cubes (round = 0) or 100 round solids (round = 1).
+void RoundFrame(benchmark::State& state) {
+    StartEngine();
+    Builder().Reach(1000, 100, state.range(0) != 0 ? Solids::Round : Solids::Cubes);
+    MeasureFrames(state, state.range(1) != 0 ? 1 : 0);
+}
+
+void MeasureFrames(benchmark::State& state, int change) {
     IRendox& surface = StartEngine();
-    const int segments = static_cast<int>(state.range(0));
-    const int polyhedra = static_cast<int>(state.range(1));
     // 0 nothing changes, 1 the view turns, 2 the selection changes before
     // each frame (the change itself is not timed: the frame is).
-    const int change = static_cast<int>(state.range(2));
     const bool turning = change == 1;
-    Builder().Reach(segments, polyhedra);
     GameApi& game = GetGame();
     TurnView(0);
     game.Go();
@@ -273,6 +315,14 @@ BENCHMARK(Frame)
     ->Args({10000, 100, 2})
     ->Args({100000, 100, 0})
     ->Args({100000, 100, 1})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(RoundFrame)
+    ->ArgNames({"round", "turning"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

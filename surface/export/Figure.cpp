@@ -3,11 +3,14 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+
+#include "ICurveRendox.h"
 #include "IRendox.h"
 
 bool FigureItem::operator==(const FigureItem& other) const {
     return kind == other.kind && x0 == other.x0 && y0 == other.y0 && x1 == other.x1 &&
-           y1 == other.y1 && colour == other.colour && text == other.text;
+           y1 == other.y1 && colour == other.colour && text == other.text && path == other.path;
 }
 
 FigureItem MarkerFromEllipse(int left, int top, int right, int bottom, int colour) {
@@ -46,10 +49,52 @@ QRectF Figure::Bounds(qreal lineWidth, const QFont& font) const {
             case FigureItem::Text:
                 add(QRectF(a, QSizeF(metrics.horizontalAdvance(item.text), metrics.height())));
                 break;
+            case FigureItem::SolidCurve:
+            case FigureItem::DashedCurve:
+                // A Bézier piece lies within its control points.
+                for (std::size_t i = 0; i + 1 < item.path.size(); i += 2) {
+                    const QPointF p(item.path[i] / Subpixels, item.path[i + 1] / Subpixels);
+                    add(QRectF(p, p).adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
+                }
+                break;
         }
     }
     return bounds;
 }
+
+namespace {
+
+// Pieces of line per Bézier piece for a surface that takes no curves.
+constexpr int LinesPerPiece = 16;
+
+void ReplayCurve(const FigureItem& item, int dx, int dy, IRendox& target) {
+    std::vector<double> moved = item.path;
+    for (std::size_t i = 0; i + 1 < moved.size(); i += 2) {
+        moved[i] += dx;
+        moved[i + 1] += dy;
+    }
+    const int style = item.kind == FigureItem::DashedCurve ? 1 : 0;
+    const int pieces = int((moved.size() - 2) / 6);
+    if (auto* curves = dynamic_cast<ICurveRendox*>(&target)) {
+        curves->DrawBezier(moved.data(), pieces, item.colour, style);
+        return;
+    }
+    for (int k = 0; k < pieces; ++k) {
+        const double* p = &moved[std::size_t(6 * k)];
+        long long x = std::llround(p[0]), y = std::llround(p[1]);
+        for (int i = 1; i <= LinesPerPiece; ++i) {
+            const double t = double(i) / LinesPerPiece, s = 1.0 - t;
+            const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
+            const long long nx = std::llround(a * p[0] + b * p[2] + c * p[4] + d * p[6]);
+            const long long ny = std::llround(a * p[1] + b * p[3] + c * p[5] + d * p[7]);
+            target.DrawLine(int(x), int(y), int(nx), int(ny), item.colour, style);
+            x = nx;
+            y = ny;
+        }
+    }
+}
+
+}  // namespace
 
 void ReplayFigure(const Figure& figure, int dx, int dy, IRendox& target) {
     target.BeginFrame();
@@ -66,6 +111,10 @@ void ReplayFigure(const Figure& figure, int dx, int dy, IRendox& target) {
                 break;
             case FigureItem::Text:
                 target.DrawText(x, y, item.text.toUtf8().constData(), item.colour);
+                break;
+            case FigureItem::SolidCurve:
+            case FigureItem::DashedCurve:
+                ReplayCurve(item, dx, dy, target);
                 break;
         }
     }

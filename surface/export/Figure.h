@@ -16,14 +16,19 @@ class QFont;
 constexpr int Subpixels = 16;
 
 struct FigureItem {
-    enum Kind { SolidLine, DashedLine, Marker, Text };
+    enum Kind { SolidLine, DashedLine, Marker, Text, SolidCurve, DashedCurve };
     Kind kind;
     // A line's ends; a marker's centre is (x0, y0) and its radius x1 (in
     // window pixels: the engine sizes markers in pixels whatever the unit);
-    // a text's top-left corner is (x0, y0).
+    // a text's top-left corner is (x0, y0); a curve's ends, rounded.
     int x0, y0, x1, y1;
     int colour;  // 0x00RRGGBB
     QString text;
+    // A curve's start and then its cubic Bézier pieces, two control points
+    // and an end each, x before y, in sub-pixels and not rounded.
+    std::vector<double> path = {};
+
+    bool IsCurve() const { return kind == SolidCurve || kind == DashedCurve; }
 
     bool operator==(const FigureItem& other) const;
 };

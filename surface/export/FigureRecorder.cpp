@@ -96,6 +96,27 @@ int FigureRecorder::DrawText(int x, int y, const char* text, int colour) {
     return 1;
 }
 
+int FigureRecorder::DrawBezier(const double* xy, int pieces, int colour, int style) {
+    if (!xy || pieces < 1) return 1;
+    const std::size_t count = 2 + 6 * std::size_t(pieces);
+    double left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        if (!std::isfinite(xy[i]) || !std::isfinite(xy[i + 1])) return 1;
+        left = std::min(left, xy[i]);
+        right = std::max(right, xy[i]);
+        top = std::min(top, xy[i + 1]);
+        bottom = std::max(bottom, xy[i + 1]);
+    }
+    if (right < canvas.left() || left > canvas.right() + 1 || bottom < canvas.top() ||
+        top > canvas.bottom() + 1)
+        return 1;
+    const auto whole = [](double v) { return int(std::clamp(std::llround(v), -(1LL << 30), 1LL << 30)); };
+    items.push_back({style == 0 ? FigureItem::SolidCurve : FigureItem::DashedCurve, whole(xy[0]),
+                     whole(xy[1]), whole(xy[count - 2]), whole(xy[count - 1]), colour, QString(),
+                     std::vector<double>(xy, xy + count)});
+    return 1;
+}
+
 int FigureRecorder::DrawEllipse(int left, int top, int right, int bottom, int colour) {
     const FigureItem marker = MarkerFromEllipse(left, top, right, bottom, colour);
     if (marker.x1 > 0 && Inside(marker.x0, marker.y0)) items.push_back(marker);

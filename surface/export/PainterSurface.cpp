@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "Figure.h"
 
@@ -17,7 +18,7 @@ QPointF ToPixels(int x, int y) { return QPointF(qreal(x) / Subpixels, qreal(y) /
 PainterSurface::PainterSurface(QPainter& painter, const FigureStyle& style)
     : painter(painter), style(style) {}
 
-int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
+QPen PainterSurface::PenFor(int colour, int lineStyle) const {
     QPen pen(ColourOf(colour), style.lineWidth);
     if (lineStyle == 0) {
         // Round ends close the corners where lines meet at a vertex.
@@ -26,9 +27,24 @@ int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lin
         pen.setDashPattern({DashOn, DashOff});
         pen.setCapStyle(Qt::FlatCap);
     }
-    painter.setPen(pen);
+    return pen;
+}
+
+int PainterSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
+    painter.setPen(PenFor(colour, lineStyle));
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QLineF(ToPixels(x0, y0), ToPixels(x1, y1)));
+    return 1;
+}
+
+int PainterSurface::DrawBezier(const double* xy, int pieces, int colour, int lineStyle) {
+    if (!xy || pieces < 1) return 1;
+    const auto at = [xy](int i) { return QPointF(xy[2 * i] / Subpixels, xy[2 * i + 1] / Subpixels); };
+    QPainterPath path(at(0));
+    for (int k = 0; k < pieces; ++k) path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
+    painter.setPen(PenFor(colour, lineStyle));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
     return 1;
 }
 

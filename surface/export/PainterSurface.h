@@ -4,6 +4,8 @@
 // their exact ends; the painter's own transform scales the picture.
 #pragma once
 
+#include <QPen>
+
 #include "FigureStyle.h"
 #include "StillSurface.h"
 
@@ -19,8 +21,12 @@ public:
     int DrawText(int x, int y, const char* text, int colour) override;
     // A point marker: a circle outlined in colour and filled white.
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
+    // One stroke of cubic pieces, dashed on along the whole run.
+    int DrawBezier(const double* xy, int pieces, int colour, int style) override;
 
 private:
+    QPen PenFor(int colour, int lineStyle) const;
+
     QPainter& painter;
     FigureStyle style;
 };

@@ -1,11 +1,12 @@
 // The base of the surfaces that take a still picture: no window, no back
-// buffer and nothing to present, so everything but lines, text and ellipses
-// does nothing and reports success.
+// buffer and nothing to present, so everything but lines, curves, text and
+// ellipses does nothing and reports success. Curves arrive as curves.
 #pragma once
 
+#include "ICurveRendox.h"
 #include "IRendox.h"
 
-class StillSurface : public IRendox {
+class StillSurface : public IRendox, public ICurveRendox {
 public:
     void ReleaseSurfaces() override {}
     void Clear(int) override {}

@@ -16,9 +16,8 @@ QString Number(qreal value) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString Point(int x, int y) {
-    return QStringLiteral("(%1,%2)").arg(Number(qreal(x) / Subpixels),
-                                         Number(qreal(y) / Subpixels));
+QString Point(double x, double y) {
+    return QStringLiteral("(%1,%2)").arg(Number(x / Subpixels), Number(y / Subpixels));
 }
 
 // Text as LaTeX reads it literally.
@@ -96,6 +95,20 @@ int TikzSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineSt
     body += QStringLiteral("\\draw[%1%2] %3 -- %4;\n")
                 .arg(name, lineStyle == 0 ? QString() : QStringLiteral(", hidden"), Point(x0, y0),
                      Point(x1, y1));
+    return 1;
+}
+
+int TikzSurface::DrawBezier(const double* xy, int pieces, int colour, int lineStyle) {
+    if (!xy || pieces < 1) return 1;
+    const QString name = Colour(colour);
+    QString path = Point(xy[0], xy[1]);
+    for (int k = 0; k < pieces; ++k) {
+        const double* p = xy + 2 + 6 * k;
+        path += QStringLiteral(" .. controls %1 and %2 .. %3")
+                    .arg(Point(p[0], p[1]), Point(p[2], p[3]), Point(p[4], p[5]));
+    }
+    body += QStringLiteral("\\draw[%1%2] %3;\n")
+                .arg(name, lineStyle == 0 ? QString() : QStringLiteral(", hidden"), path);
     return 1;
 }
 

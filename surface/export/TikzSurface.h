@@ -25,6 +25,8 @@ public:
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
     int DrawText(int x, int y, const char* text, int colour) override;
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
+    // One \draw of ".. controls .. and .." pieces.
+    int DrawBezier(const double* xy, int pieces, int colour, int style) override;
 
 private:
     // The colour's name, defined before its first use.

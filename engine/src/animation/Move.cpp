@@ -32,4 +32,5 @@ void CircleMove::Step() {
     // Kept within one turn, so the angle never grows past float precision.
     constexpr float fullTurn = 6.28318530717958647693f;
     pointOnCircle->angle = std::fmod(pointOnCircle->angle + pointOnCircle->step, fullTurn);
+    CountChange(GeometryChange | DocumentChange);
 }

@@ -180,7 +180,12 @@ void GameApi::CreatePolyhedron() {
 }
 
 int GameApi::ConstructRound(int kind) {
-    return Shielded(0, [=] { return Scene().ConstructRound(kind) ? 1 : 0; });
+    // A refusal changes nothing, so only a solid made is counted.
+    return Shielded(0, [=] {
+        if (!Scene().ConstructRound(kind)) return 0;
+        CountChange(EveryChange);
+        return 1;
+    });
 }
 
 std::string GameApi::GetLastMessage() {

@@ -5,7 +5,7 @@
 
 #include "view/ExactProjection.h"
 
-Point3D PointOnCircle::GetPosition() {
+Point3D PointOnCircle::ComputePosition() {
     if (!solid) return SentinelPosition();
     const roundsolid::Built built = solid->Build();
     if (built.failure != roundsolid::Failure::None) return SentinelPosition();

@@ -8,7 +8,7 @@
 
 class PointOnCircle : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     RoundSolidPtr solid;
     float angle = 0.0f;   // radians along the circle

@@ -130,7 +130,7 @@ int ChordPieces(double semiMajor, double angle) {
 }
 
 int BezierPieces(double semiMajor, double angle) {
-    const double allowed = 0.005 / (quarterBezierError * std::max(semiMajor, 1e-9));
+    const double allowed = 0.002 / (quarterBezierError * std::max(semiMajor, 1e-9));
     const double step = std::min(quarterTurn * std::pow(allowed, 1.0 / 6.0), quarterTurn);
     return std::max(1, int(std::ceil(std::fabs(angle) / step)));
 }

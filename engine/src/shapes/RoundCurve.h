@@ -48,7 +48,7 @@ std::vector<HiddenRange> HiddenStretches(double t0, double t1, int samples, doub
 
 // How many equal pieces an arc of `angle` radians needs on an ellipse of
 // semi-major axis `semiMajor` pixels: chords within a quarter pixel, or
-// cubic Béziers within 1/200 pixel.
+// cubic Béziers within 1/500 pixel.
 int ChordPieces(double semiMajor, double angle);
 int BezierPieces(double semiMajor, double angle);
 

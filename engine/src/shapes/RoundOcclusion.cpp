@@ -7,8 +7,8 @@
 // surfaces in world coordinates; for faces and solids by their planes in view
 // coordinates, as their own hidden-line tests judge them. Along a segment or
 // a curve the test is sampled every few pixels and each change is narrowed
-// down by halving to 1/50 pixel, so every change between solid and dashed
-// lies where the exact test changes.
+// down by halving to a billionth of the parameter range, so every change
+// between solid and dashed lies where the exact test changes.
 #include <algorithm>
 #include <cmath>
 
@@ -26,8 +26,10 @@ namespace {
 constexpr double pixelsPerSample = 3.0;
 constexpr int fewestSamples = 8;
 constexpr int mostSamples = 4096;
-// How well each change between solid and dashed is placed, in pixels.
-constexpr double changePrecision = 0.02;
+// How well each change between solid and dashed is placed, as a share of the
+// curve's parameter range: far below a pixel at any unit, because hidden
+// ranges are kept while only the unit changes.
+constexpr double changePrecision = 1e-9;
 // How far, relative to the solid's size, a ray must run inside a round solid
 // to count: points on its surface are not hidden by it.
 constexpr double roundDepthTolerance = 1e-7;
@@ -36,8 +38,6 @@ int SampleCount(double pixels) {
     const double n = std::ceil(pixels / pixelsPerSample);
     return int(std::clamp(n, double(fewestSamples), double(mostSamples)));
 }
-
-double Precision(double pixelSpeed) { return changePrecision / std::max(pixelSpeed, 1e-9); }
 
 // Behind the face's plane and, along the ray, inside its outline.
 bool FaceHides(const Face& face, const Vec& view) {
@@ -113,7 +113,8 @@ void RoundSolid::HideCurves(const std::vector<Shape*>& occluders) {
     for (RoundCurve& curve : curves) {
         const double speed = curve.PixelSpeed();
         curve.hidden = HiddenStretches(
-            curve.t0, curve.t1, SampleCount(speed * (curve.t1 - curve.t0)), Precision(speed),
+            curve.t0, curve.t1, SampleCount(speed * (curve.t1 - curve.t0)),
+            changePrecision * (curve.t1 - curve.t0),
             [&](double t) {
                 const Vec world = curve.At(t);
                 const Vec view = WorldToView(world);
@@ -151,7 +152,7 @@ int RoundSolid::OccludeLine(CLine& line) {
     const Vec d = *b - *a;
     int hid = 0;
     for (const HiddenRange& h : HiddenStretches(from, to, SampleCount(speed * (to - from)),
-                                                Precision(speed), [&](double t) {
+                                                changePrecision, [&](double t) {
                                                     return HidesWorldPoint(*a + t * d);
                                                 })) {
         line.HideInterval(float(h.lo), float(h.hi));
