@@ -181,10 +181,13 @@ public:
     // made (and selected); 0 when the selection does not fit or the solid
     // would be degenerate, and then nothing has changed.
     int ConstructRound(int kind);
-    // Why the last construction that refused made nothing, in Chinese
-    // (UTF-8); empty once a construction has succeeded.
+    // Why the last construction command (ConstructPoint, ConstructLine,
+    // ConstructFace, CreatePolyhedron, ConstructRound) made nothing, in
+    // Chinese (UTF-8); empty when it made something, or refused a selection
+    // that simply does not fit it.
     std::string GetLastMessage();
-    // The same reason as a stable key ("round.radius.zero", ...) for
+    // The same reason as a stable key ("round.radius.zero",
+    // "construction.too.deep", ...) for
     // translations; empty with an empty message.
     std::string GetLastMessageKey();
     void SelectAll();

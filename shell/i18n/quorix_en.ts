@@ -112,6 +112,42 @@
         <source>两面夹角</source>
         <translation>Angle between planes</translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>下底半径</source>
+        <translation>Lower radius</translation>
+    </message>
+    <message>
+        <source>上底半径</source>
+        <translation>Upper radius</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>母线长</source>
+        <translation>Slant height</translation>
+    </message>
+    <message>
+        <source>底面积</source>
+        <translation>Base area</translation>
+    </message>
+    <message>
+        <source>下底面积</source>
+        <translation>Lower base area</translation>
+    </message>
+    <message>
+        <source>上底面积</source>
+        <translation>Upper base area</translation>
+    </message>
+    <message>
+        <source>侧面积</source>
+        <translation>Lateral area</translation>
+    </message>
 </context>
 <context>
     <name>CMyTree</name>
@@ -607,6 +643,34 @@ Choosing No discards these changes.</translation>
         <source>使用说明	F1</source>
         <translation>&amp;Guide	F1</translation>
     </message>
+    <message>
+        <source>圆柱</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>圆锥</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>圆台</source>
+        <translation>Frustum</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>外接球</source>
+        <translation>Circumscribed Sphere</translation>
+    </message>
+    <message>
+        <source>内切球</source>
+        <translation>Inscribed Sphere</translation>
+    </message>
+    <message>
+        <source>圆上的点</source>
+        <translation>Point on Circle</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -637,6 +701,30 @@ Choosing No discards these changes.</translation>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>圆柱</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>圆锥</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>圆台</source>
+        <translation>Frustum</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>外接球</source>
+        <translation>Circumscribed Sphere</translation>
+    </message>
+    <message>
+        <source>内切球</source>
+        <translation>Inscribed Sphere</translation>
     </message>
 </context>
 <context>
@@ -684,6 +772,69 @@ Export a figure without a window:
     <message>
         <source>最近的文件</source>
         <translation>Recent File</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalText</name>
+    <message>
+        <source>没有这种旋转体</source>
+        <translation>There is no such solid of revolution</translation>
+    </message>
+    <message>
+        <source>圆柱：请依次选择三个点：底面圆心、上底面圆心、底面圆上的一点</source>
+        <translation>Cylinder: select three points in order: the centre of the base, the centre of the top, a point on the base circle</translation>
+    </message>
+    <message>
+        <source>圆锥：请依次选择三个点：底面圆心、顶点、底面圆上的一点</source>
+        <translation>Cone: select three points in order: the centre of the base, the apex, a point on the base circle</translation>
+    </message>
+    <message>
+        <source>圆台：请依次选择四个点：下底面圆心、上底面圆心、下底面圆上的一点、上底面圆上的一点</source>
+        <translation>Frustum: select four points in order: the centre of the lower base, the centre of the upper base, a point on the lower circle, a point on the upper circle</translation>
+    </message>
+    <message>
+        <source>球：请依次选择两个点：球心、球面上的一点</source>
+        <translation>Sphere: select two points in order: the centre, a point on the sphere</translation>
+    </message>
+    <message>
+        <source>外接球：请只选择不共面的四个点，或者只选择一个多面体</source>
+        <translation>Circumscribed sphere: select only four points not in one plane, or only one polyhedron</translation>
+    </message>
+    <message>
+        <source>内切球：请只选择一个多面体</source>
+        <translation>Inscribed sphere: select only one polyhedron</translation>
+    </message>
+    <message>
+        <source>两个圆心（或圆心与顶点）重合，轴的长度为零</source>
+        <translation>The two centres (or the centre and the apex) coincide: the axis has no length</translation>
+    </message>
+    <message>
+        <source>半径为零：半径上的点在轴上（或与球心重合）</source>
+        <translation>The radius is zero: the radius point lies on the axis (or at the centre)</translation>
+    </message>
+    <message>
+        <source>四个点在同一个平面上，没有过这四点的球</source>
+        <translation>The four points lie in one plane: no sphere passes through them</translation>
+    </message>
+    <message>
+        <source>这个多面体的顶点不在同一个球面上，没有外接球</source>
+        <translation>The vertices of this polyhedron do not lie on one sphere: it has no circumscribed sphere</translation>
+    </message>
+    <message>
+        <source>这个多面体没有与各个面都相切的内切球</source>
+        <translation>This polyhedron has no sphere touching every face: it has no inscribed sphere</translation>
+    </message>
+    <message>
+        <source>所选的点中有没有确定位置的点</source>
+        <translation>A selected point has no position at present</translation>
+    </message>
+    <message>
+        <source>圆上的点：请选择一个旋转体（圆柱、圆锥、圆台或球）</source>
+        <translation>Point on circle: select a solid of revolution (cylinder, cone, frustum or sphere)</translation>
+    </message>
+    <message>
+        <source>构造的层次太深：新对象会依赖超过 5000 层的对象，没有构造</source>
+        <translation>The construction is too deep: the new object would depend on more than 5000 levels of objects, so nothing was made</translation>
     </message>
 </context>
 <context>
@@ -819,6 +970,48 @@ Language</translation>
 使用说明</source>
         <translation>Open the guide to this program
 Guide</translation>
+    </message>
+    <message>
+        <source>依次选择底面圆心、上底面圆心、底面圆上的一点，构造圆柱
+圆柱</source>
+        <translation>Select the centre of the base, the centre of the top and a point on the base circle, in order, to make a cylinder
+Cylinder</translation>
+    </message>
+    <message>
+        <source>依次选择底面圆心、顶点、底面圆上的一点，构造圆锥
+圆锥</source>
+        <translation>Select the centre of the base, the apex and a point on the base circle, in order, to make a cone
+Cone</translation>
+    </message>
+    <message>
+        <source>依次选择下底面圆心、上底面圆心、下底面圆上的一点、上底面圆上的一点，构造圆台
+圆台</source>
+        <translation>Select the centres of the lower and upper bases, a point on the lower circle and a point on the upper circle, in order, to make a frustum
+Frustum</translation>
+    </message>
+    <message>
+        <source>依次选择球心、球面上的一点，构造球
+球</source>
+        <translation>Select the centre and a point on the sphere, in order, to make a sphere
+Sphere</translation>
+    </message>
+    <message>
+        <source>只选择不共面的四个点或一个多面体，构造过它们的外接球
+外接球</source>
+        <translation>Select only four points not in one plane, or one polyhedron, to make the sphere through them
+Circumscribed Sphere</translation>
+    </message>
+    <message>
+        <source>只选择一个多面体，构造与各面相切的内切球
+内切球</source>
+        <translation>Select only one polyhedron to make the sphere touching all its faces
+Inscribed Sphere</translation>
+    </message>
+    <message>
+        <source>选择一个旋转体，在它的底面圆（球的赤道）上构造一点
+圆上的点</source>
+        <translation>Select a solid of revolution to make a point on its base circle (a sphere&apos;s equator)
+Point on Circle</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,8 @@ signals:
     void togglesChanged();
     // A frame was drawn and handed to the window.
     void framePresented();
+    // A construction made nothing; `reason` says why, in the program's language.
+    void constructionRefused(const QString& reason);
     // The drawing surface is not available; the view will stay without pictures.
     void surfaceUnavailable(const QString& message);
 

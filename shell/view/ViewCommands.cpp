@@ -2,16 +2,25 @@
 // followed by what the document and the object tree need afterwards.
 #include <algorithm>
 
-#include "window/CommandIds.h"
-#include "app/EngineStart.h"
 #include "GameApi.h"
+#include "app/EngineStart.h"
 #include "document/QuorixDoc.h"
 #include "view/QuorixView.h"
+#include "view/RefusalText.h"
+#include "window/CommandIds.h"
 
 struct CQuorixView::ViewCommand {
     // Step: the command may change the figure; it runs as one step of the
     // document's undo history, which also marks the document modified.
-    enum After : unsigned { Nothing = 0, Step = 1, Rebuild = 2, Refresh = 4, Toggle = 8 };
+    // Explain: a construction that may refuse and say why (GameApi::GetLastMessage).
+    enum After : unsigned {
+        Nothing = 0,
+        Step = 1,
+        Rebuild = 2,
+        Refresh = 4,
+        Toggle = 8,
+        Explain = 16
+    };
 
     int id;
     void (*run)(CQuorixView& view);
@@ -63,20 +72,35 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
          },
          C::Step | C::Rebuild},
         // The new segment joins the tree at the next rebuild.
-        {ConstructSegment, [](CQuorixView&) { GetGame().ConstructLine(); }, C::Step},
-        {ConstructFace, [](CQuorixView&) { GetGame().ConstructFace(); }, C::Step | C::Rebuild},
+        {ConstructSegment, [](CQuorixView&) { GetGame().ConstructLine(); }, C::Explain | C::Step},
+        {ConstructFace, [](CQuorixView&) { GetGame().ConstructFace(); },
+         C::Explain | C::Step | C::Rebuild},
         {ConstructPolyhedron, [](CQuorixView&) { GetGame().CreatePolyhedron(); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructPointOnLine, [](CQuorixView&) { GetGame().ConstructPoint(2); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructPointPlusVectors, [](CQuorixView&) { GetGame().ConstructPoint(3); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructCentroid, [](CQuorixView&) { GetGame().ConstructPoint(5); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructLineFaceIntersection, [](CQuorixView&) { GetGame().ConstructPoint(6); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructLineLineIntersection, [](CQuorixView&) { GetGame().ConstructPoint(7); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructCylinder, [](CQuorixView&) { GetGame().ConstructRound(1); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructCone, [](CQuorixView&) { GetGame().ConstructRound(2); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructFrustum, [](CQuorixView&) { GetGame().ConstructRound(3); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructSphere, [](CQuorixView&) { GetGame().ConstructRound(4); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructCircumsphere, [](CQuorixView&) { GetGame().ConstructRound(5); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructInsphere, [](CQuorixView&) { GetGame().ConstructRound(6); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructPointOnCircle, [](CQuorixView&) { GetGame().ConstructPoint(8); },
+         C::Explain | C::Step | C::Rebuild},
     };
     return commands;
 }
@@ -89,8 +113,9 @@ bool CQuorixView::HandlesCommand(int commandId) {
 
 void CQuorixView::OnCommand(int commandId) {
     const auto& commands = Commands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [commandId](const ViewCommand& c) { return c.id == commandId; });
+    const auto command =
+        std::find_if(commands.begin(), commands.end(),
+                     [commandId](const ViewCommand& c) { return c.id == commandId; });
     if (command == commands.end()) return;
     StartEngineOnce();
     const auto run = [this, command] { command->run(*this); };
@@ -101,6 +126,11 @@ void CQuorixView::OnCommand(int commandId) {
     if (command->after & ViewCommand::Rebuild) emit objectsChanged();
     if (command->after & ViewCommand::Refresh) emit selectionChanged();
     if (command->after & ViewCommand::Toggle) emit togglesChanged();
+    if (command->after & ViewCommand::Explain) {
+        const QString reason =
+            RefusalText(GetGame().GetLastMessageKey(), GetGame().GetLastMessage());
+        if (!reason.isEmpty()) emit constructionRefused(reason);
+    }
 }
 
 void CQuorixView::SyncTogglesWithNewScene() {

@@ -61,6 +61,13 @@ enum : int {
     ConstructLineFaceIntersection = 32796,
     ConstructLineLineIntersection = 32795,
     ConstructCentroid = 32798,
+    ConstructCylinder = 32880,
+    ConstructCone = 32881,
+    ConstructFrustum = 32882,
+    ConstructSphere = 32883,
+    ConstructCircumsphere = 32884,
+    ConstructInsphere = 32885,
+    ConstructPointOnCircle = 32886,
     // Tools
     ToolDrawPoint = 32776,
     // Help

@@ -32,6 +32,9 @@
 
 namespace {
 
+// A refusal's reason stays long enough to read a sentence of it.
+constexpr int RefusalTimeoutMs = 10000;
+
 bool IsToggle(int id) {
     using namespace CommandId;
     return id == ViewToolBar || id == ViewStatusBar || id == ViewControlBar || id == ViewAxes ||
@@ -208,6 +211,8 @@ void CMainFrame::ConnectViewAndDocument() {
     connect(view, &CQuorixView::objectsChanged, this, &CMainFrame::FillTree);
     connect(view, &CQuorixView::selectionChanged, this, &CMainFrame::RefreshChecks);
     connect(view, &CQuorixView::togglesChanged, this, &CMainFrame::UpdateToggleChecks);
+    connect(view, &CQuorixView::constructionRefused, this,
+            [this](const QString& reason) { statusBar()->showMessage(reason, RefusalTimeoutMs); });
     connect(view, &CQuorixView::surfaceUnavailable, this, [this](const QString& message) {
         auto* box = new QMessageBox(QMessageBox::Warning, StringTable::ApplicationTitle, message,
                                     QMessageBox::Ok, this);

@@ -1,4 +1,5 @@
-// Prompts of the commands. The program's own scene commands have none.
+// Prompts of the commands. The round solids' commands say what they need
+// selected; the other scene commands have none.
 #include "window/StringTable.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,27 @@ QString Prompt(int commandId) {
         // The status-bar item now works, so it takes the status-bar toggle's prompt.
         {ViewStatusBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏状态栏\n切换状态栏")},
         {ViewControlBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏控制条\n切换控制条")},
+        // What each round solid needs selected, in the order it takes the points.
+        {ConstructCylinder,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "依次选择底面圆心、上底面圆心、底面圆上的一点，构造圆柱\n圆柱")},
+        {ConstructCone,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "依次选择底面圆心、顶点、底面圆上的一点，构造圆锥\n圆锥")},
+        {ConstructFrustum,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "依次选择下底面圆心、上底面圆心、下底面圆上的一点、上底面圆上的一点，"
+                           "构造圆台\n圆台")},
+        {ConstructSphere,
+         QT_TRANSLATE_NOOP("StringTable", "依次选择球心、球面上的一点，构造球\n球")},
+        {ConstructCircumsphere,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "只选择不共面的四个点或一个多面体，构造过它们的外接球\n外接球")},
+        {ConstructInsphere,
+         QT_TRANSLATE_NOOP("StringTable", "只选择一个多面体，构造与各面相切的内切球\n内切球")},
+        {ConstructPointOnCircle,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "选择一个旋转体，在它的底面圆（球的赤道）上构造一点\n圆上的点")},
     };
     const auto found = prompts.find(commandId);
     return found == prompts.end() ? QString()

@@ -200,8 +200,11 @@ TEST_F(DocumentReadBackTest, ConstructionsStopAtTheDeepestScene) {
     s.selectedPoints = {s.points.front(), *std::next(s.points.begin())};
     g.ConstructLine();  // one level more: still allowed
     ASSERT_EQ(s.lines.size(), lines + 1);
-    g.ConstructPoint(2);  // two levels more: refused
+    EXPECT_EQ(g.GetLastMessageKey(), "");
+    g.ConstructPoint(2);  // two levels more: refused, and it says why
     EXPECT_EQ(s.points.size(), points);
+    EXPECT_EQ(g.GetLastMessageKey(), "construction.too.deep");
+    EXPECT_NE(g.GetLastMessage().find("5000"), std::string::npos);
     EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
 }
 

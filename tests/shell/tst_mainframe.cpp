@@ -156,7 +156,15 @@ private slots:
                                                   "32796 线面交点",
                                                   "32795 线线交点",
                                                   "-",
-                                                  "32798 重心"};
+                                                  "32798 重心",
+                                                  "-",
+                                                  "32880 圆柱",
+                                                  "32881 圆锥",
+                                                  "32882 圆台",
+                                                  "32883 球",
+                                                  "32884 外接球",
+                                                  "32885 内切球",
+                                                  "32886 圆上的点"};
         // "画点" starts unchecked: the view's drawing mode starts off.
         QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
         QTest::newRow("help") << 6 << "帮助(&H)"

@@ -1,6 +1,7 @@
 // Scene commands from the main window reaching the engine, and the object
 // tree keeping in step with the engine's objects and selection.
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <memory>
@@ -59,6 +60,24 @@ private slots:
         QCOMPARE(TreeTexts(*frame->Tree()),
                  (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
         QCOMPARE(TreeChecks(*frame->Tree()), EngineSelection());
+    }
+
+    // A round solid from the menus joins the tree as a step; a selection that
+    // does not fit makes nothing and the status bar says what it needs.
+    void roundSolidsFromTheMenusSayWhatTheyNeed() {
+        BuildTwoPoints();
+        frame->Document()->SetModifiedFlag(false);
+        Run(CommandId::ConstructCylinder);
+        QVERIFY(!frame->Document()->IsModified());
+        QVERIFY2(frame->statusBar()->currentMessage().contains("底面圆心"),
+                 qPrintable(frame->statusBar()->currentMessage()));
+
+        Run(CommandId::ConstructSphere);
+        QVERIFY(frame->Document()->IsModified());
+        QCOMPARE(TreeTexts(*frame->Tree()),
+                 (QStringList{"Round:球", "Point:A", "Point:A", "Other:A"}));
+        Run(CommandId::EditUndo);
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
     }
 
     void partsOfASolidHangUnderIt() {

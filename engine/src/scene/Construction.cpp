@@ -30,7 +30,15 @@ bool IsPlaceable(float x, float y, float z) {
 
 }  // namespace
 
+bool Container::AcceptDepth(Shape& shape) {
+    if (WithinMaximumDepth(shape)) return true;
+    lastRefusal = {"construction.too.deep",
+                   "构造的层次太深：新对象会依赖超过 5000 层的对象，没有构造"};
+    return false;
+}
+
 void Container::ConstructPoint(int kind) {
+    lastRefusal = Refusal{};
     PointPtr point;
     switch (kind) {
         case 2: {
@@ -75,7 +83,8 @@ void Container::ConstructPoint(int kind) {
         }
         case 8: {
             if (selectedRounds.empty()) {
-                lastRefusal = {"circlepoint.selection", "圆上的点：请选择一个旋转体（圆柱、圆锥、圆台或球）"};
+                lastRefusal = {"circlepoint.selection",
+                               "圆上的点：请选择一个旋转体（圆柱、圆锥、圆台或球）"};
                 return;
             }
             boost::shared_ptr<PointOnCircle> p(new PointOnCircle);
@@ -94,12 +103,12 @@ void Container::ConstructPoint(int kind) {
         default:
             return;
     }
-    if (!WithinMaximumDepth(*point)) return;
-    lastRefusal = Refusal{};
+    if (!AcceptDepth(*point)) return;
     AddPoint(point, Novelty::JustMade);
 }
 
 void Container::ConstructLine() {
+    lastRefusal = Refusal{};
     if (selectedPoints.size() < 2) return;
     // An open chain P1P2, P2P3, ...; each new segment goes into selectedLines,
     // so the walk over selectedPoints is not disturbed.
@@ -107,24 +116,26 @@ void Container::ConstructLine() {
     for (auto second = std::next(first); second != selectedPoints.end(); ++first, ++second) {
         CLinePtr line(new CLine);
         line->SetEnds(*first, *second);
-        if (WithinMaximumDepth(*line)) AddLine(line, Novelty::JustMade);
+        if (AcceptDepth(*line)) AddLine(line, Novelty::JustMade);
     }
 }
 
 void Container::ConstructFace() {
+    lastRefusal = Refusal{};
     if (selectedPoints.size() < 3) return;
     FacePtr face(new Face);
     for (const PointPtr& point : selectedPoints) face->AddVertex(point);
     face->Build();
-    if (WithinMaximumDepth(*face)) AddFace(face, Novelty::JustMade);
+    if (AcceptDepth(*face)) AddFace(face, Novelty::JustMade);
 }
 
 void Container::CreatePolyhedron() {
+    lastRefusal = Refusal{};
     if (selectedPoints.size() < 4) return;
     PolyhedronPtr polyhedron(new Polyhedron);
     for (const PointPtr& point : selectedPoints) polyhedron->AddVertex(point);
     polyhedron->Build();
-    if (WithinMaximumDepth(*polyhedron)) AddPolyhedron(polyhedron, Novelty::JustMade);
+    if (AcceptDepth(*polyhedron)) AddPolyhedron(polyhedron, Novelty::JustMade);
 }
 
 void Container::CreateFreePoint(float x, float y, float z, const char* name) {

@@ -97,6 +97,9 @@ public:
     void ConstructLine();
     void ConstructFace();
     void CreatePolyhedron();
+    // Whether `shape` may join the scene (scene/DependencyDepth.h); when it
+    // may not, lastRefusal says so.
+    bool AcceptDepth(Shape& shape);
     // A round solid of `kind` (RoundKind) from the selection; true when one
     // was made. Otherwise nothing changes and lastRefusal says why.
     bool ConstructRound(int kind);

@@ -70,6 +70,7 @@ bool Container::ConstructRound(int kind) {
         lastRefusal = Why(built.failure);
         return false;
     }
+    if (!AcceptDepth(*round)) return false;
     lastRefusal = Refusal{};
     AddRound(round, Novelty::JustMade);
     return true;

@@ -39,6 +39,7 @@ bool StillInScene(const Container& scene, std::size_t index) {
     while (index > 0 && list[index].level != 1) --index;
     const TreeRecord& record = list[index];
     if (record.tag == "PHD") return Contains(scene.polyhedra, record.shape);
+    if (record.tag == "Round") return Contains(scene.rounds, record.shape);
     if (record.tag == "Plant") return Contains(scene.faces, record.shape);
     if (record.tag == "Line") return Contains(scene.lines, record.shape);
     if (record.tag == "Point") return Contains(scene.points, record.shape);
