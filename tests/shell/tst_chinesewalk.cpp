@@ -1,26 +1,22 @@
 // Under a Chinese locale the user reads Chinese: the main window, its menus
 // and panel, the open, save-as and export file dialogs, the export options, a
-// failed open, print preview and page setup are walked through the
+// failed open, the print dialog, print preview, page setup, the about box,
+// the point dialog and the language chooser are walked through the
 // accessibility interface, and no English word is found but file and folder
 // names, "Quorix", key names, format names, the names of paper standards and
 // the texts the program keeps in English ("CAP", "NUM", "SCRL", "Quorix
 // Version 1.0", "Quorix Files (*.qrx)", the tree's tags such as "Point:A").
 // The system locale stays the test machine's (C): the file dialogs must word
 // sizes and dates in Chinese even where the system would not.
-#include <QAccessible>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
+#include "AccessibleTexts.h"
 #include "ShellTestSupport.h"
 #include "app/Translations.h"
 #include "export/ExportDialog.h"
@@ -34,8 +30,9 @@ const QSet<QString>& AllowedWords() {
         // The program's name and the texts it keeps in English.
         "Quorix", "Version", "Files", "qrx", "CAP", "NUM", "SCRL", "PHD", "Plant", "Line", "Point",
         "Other",
-        // The language item is named in both languages, so that either reader finds it.
-        "Language",
+        // The language item is named in both languages, and its chooser names
+        // each language in its own, so that either reader finds it.
+        "Language", "English",
         // Key names.
         "Ctrl", "Shift", "Alt", "Meta", "Del", "Delete", "Ins", "Insert", "Home", "End", "Up",
         "Down", "Left", "Right", "Backspace", "Esc", "Tab", "Enter", "Return", "PgUp", "PgDown",
@@ -48,29 +45,20 @@ const QSet<QString>& AllowedWords() {
     return words;
 }
 
-// The English words of `text` that are not allowed; single letters (labels,
+// The English words of `texts` that are not allowed; single letters (labels,
 // mnemonics) and function keys are.
-QStringList EnglishWords(const QString& text, const QSet<QString>& alsoAllowed) {
+QStringList EnglishWords(const QStringList& texts, const QSet<QString>& alsoAllowed = {}) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression functionKey(QStringLiteral("^F\\d+$"));
     QStringList found;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (!AllowedWords().contains(w) && !alsoAllowed.contains(w) &&
-            !functionKey.match(w).hasMatch())
-            found << QStringLiteral("%1 (in \"%2\")").arg(w, text.left(60));
-    }
+    for (const QString& text : texts)
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const QString w = it.next().captured();
+            if (!AllowedWords().contains(w) && !alsoAllowed.contains(w) &&
+                !functionKey.match(w).hasMatch())
+                found << QStringLiteral("%1 (in \"%2\")").arg(w, text.left(60));
+        }
     return found;
-}
-
-void Walk(QAccessibleInterface* node, const QSet<QString>& alsoAllowed, QStringList& found,
-          int depth = 0) {
-    if (!node || depth > 60) return;
-    for (QAccessible::Text kind :
-         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
-        found << EnglishWords(node->text(kind), alsoAllowed);
-    for (int i = 0; i < node->childCount(); ++i)
-        Walk(node->child(i), alsoAllowed, found, depth + 1);
 }
 
 // The words of file and folder names a file dialog may show.
@@ -80,30 +68,6 @@ QSet<QString> NameWords(const QStringList& paths) {
     for (const QString& path : paths)
         for (auto it = word.globalMatch(path); it.hasNext();) words.insert(it.next().captured());
     return words;
-}
-
-// Opens a modal window with `open`, walks it once it is shown and closes it.
-QStringList WalkModal(const std::function<void()>& open, const QSet<QString>& alsoAllowed) {
-    QStringList found;
-    bool walked = false;
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        poll->stop();
-        QTest::qWait(100);
-        Walk(QAccessible::queryAccessibleInterface(modal), alsoAllowed, found);
-        for (QMenu* menu : modal->findChildren<QMenu*>())
-            Walk(QAccessible::queryAccessibleInterface(menu), alsoAllowed, found);
-        walked = true;
-        modal->close();
-        poll->deleteLater();
-    });
-    poll->start();
-    open();
-    if (!walked) found << QStringLiteral("(no window opened)");
-    return found;
 }
 
 }  // namespace
@@ -131,10 +95,7 @@ private slots:
     void cleanupTestCase() { CloseWithoutSaving(frame); }
 
     void mainWindowMenusAndPanel() {
-        QStringList found;
-        Walk(QAccessible::queryAccessibleInterface(frame.get()), {}, found);
-        for (QMenu* menu : frame->findChildren<QMenu*>())
-            Walk(QAccessible::queryAccessibleInterface(menu), {}, found);
+        QStringList found = EnglishWords(AccessibleTexts(frame.get()));
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
@@ -146,29 +107,33 @@ private slots:
         QTest::newRow("export") << int(CommandId::FileExportFigure);
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview);
         QTest::newRow("page setup") << int(CommandId::FilePrintSetup);
+        QTest::newRow("print") << int(CommandId::FilePrint);
+        QTest::newRow("about") << int(CommandId::AppAbout);
+        QTest::newRow("typed point") << int(CommandId::ConstructTypedPoint);
+        QTest::newRow("language") << int(CommandId::AppLanguage);
     }
     void dialogsAndMessages() {
         QFETCH(int, command);
-        QStringList found = WalkModal([&] { frame->Action(command)->trigger(); }, fileNames);
+        QStringList found = EnglishWords(
+            ModalWindowTexts([&] { frame->Action(command)->trigger(); }), fileNames);
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     void failedOpenMessage() {
-        QStringList found =
-            WalkModal([&] { frame->OpenDocumentFile(QStringLiteral("/nonexistent/图形.qrx")); },
-                      NameWords({QStringLiteral("/nonexistent")}));
+        QStringList found = EnglishWords(
+            ModalWindowTexts(
+                [&] { frame->OpenDocumentFile(QStringLiteral("/nonexistent/图形.qrx")); }),
+            NameWords({QStringLiteral("/nonexistent")}));
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     void exportDialog() {
-        QStringList found = WalkModal(
-            [&] {
-                ExportDialog dialog(FigureOptions(), FigureFormat::Png, frame.get());
-                dialog.exec();
-            },
-            {});
+        QStringList found = EnglishWords(ModalWindowTexts([&] {
+            ExportDialog dialog(FigureOptions(), FigureFormat::Png, frame.get());
+            dialog.exec();
+        }));
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }

@@ -1,18 +1,27 @@
 // The program in English, as a user whose system speaks English meets it:
 // the translation is installed before the window exists, and no Chinese is
-// left in the window, its menus, panel and status bar. A picture of the
+// left in the window, its menus, panel and status bar, nor in any dialog or
+// message it opens (file dialogs, export options, print preview, page setup,
+// the about box, the point dialog with its range note, the language chooser,
+// the question before work is dropped, a failed open). A picture of the
 // window with its File menu open is written for people to look at.
-#include <QAccessible>
+#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
 
+#include "AccessibleTexts.h"
 #include "ShellTestSupport.h"
 #include "app/Translations.h"
+#include "dialogs/PointDialog.h"
+#include "document/QuorixDoc.h"
+#include "export/ExportDialog.h"
 #include "window/CommandIds.h"
 #include "window/MainFrame.h"
 
@@ -23,15 +32,12 @@ bool HasChinese(const QString& text) {
     return text.contains(han);
 }
 
-// Every text assistive tools read below `node`, with Chinese in it.
-void CollectChinese(QAccessibleInterface* node, QStringList& found, int depth = 0) {
-    if (!node || depth > 40) return;
-    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
-                                   QAccessible::Help, QAccessible::Accelerator}) {
-        const QString text = node->text(kind);
-        if (HasChinese(text)) found << text;
-    }
-    for (int i = 0; i < node->childCount(); ++i) CollectChinese(node->child(i), found, depth + 1);
+// The texts of `texts` with Chinese in them, but those allowed.
+QStringList Chinese(const QStringList& texts, const QStringList& allowed = {}) {
+    QStringList found;
+    for (const QString& text : texts)
+        if (HasChinese(text) && !allowed.contains(text)) found << text;
+    return found;
 }
 
 }  // namespace
@@ -43,6 +49,10 @@ private slots:
     void initTestCase() {
         IsolateSettings();
         InstallTranslations(*qApp, UiLanguage::English);
+        // The file dialogs open in a folder of the test's own.
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("figures")));
+        QVERIFY(QDir::setCurrent(folder.path()));
         frame = OpenMaximisedMainWindow();
         QVERIFY(frame);
         frame->FillTree();
@@ -57,14 +67,70 @@ private slots:
     }
 
     void noChineseInTheWindowItsMenusPanelAndPrompts() {
-        QStringList found;
-        CollectChinese(QAccessible::queryAccessibleInterface(frame.get()), found);
-        for (QMenu* menu : frame->findChildren<QMenu*>())
-            CollectChinese(QAccessible::queryAccessibleInterface(menu), found);
+        QStringList found = Chinese(AccessibleTexts(frame.get()));
         for (const QAction* action : frame->findChildren<QAction*>())
             for (const QString& text : {action->text(), action->toolTip(), action->statusTip()})
                 if (HasChinese(text)) found << text;
         found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    void dialogsAndMessages_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QStringList>("allowed");
+        QTest::newRow("open") << int(CommandId::FileOpen) << QStringList();
+        QTest::newRow("save as") << int(CommandId::FileSaveAs) << QStringList();
+        QTest::newRow("export") << int(CommandId::FileExportFigure) << QStringList();
+        QTest::newRow("print") << int(CommandId::FilePrint) << QStringList();
+        QTest::newRow("print preview") << int(CommandId::FilePrintPreview) << QStringList();
+        QTest::newRow("page setup") << int(CommandId::FilePrintSetup) << QStringList();
+        QTest::newRow("about") << int(CommandId::AppAbout) << QStringList();
+        QTest::newRow("typed point") << int(CommandId::ConstructTypedPoint) << QStringList();
+        // Each language is named in its own language, so its reader finds it.
+        QTest::newRow("language") << int(CommandId::AppLanguage) << QStringList{"中文"};
+    }
+    void dialogsAndMessages() {
+        QFETCH(int, command);
+        QFETCH(QStringList, allowed);
+        const QStringList found =
+            Chinese(ModalWindowTexts([&] { frame->Action(command)->trigger(); }), allowed);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    // The note under the coordinates shows only for a point out of range.
+    void pointDialogWithItsRangeNote() {
+        bool noted = false;
+        const QStringList found = Chinese(ModalWindowTexts(
+            [&] { frame->Action(CommandId::ConstructTypedPoint)->trigger(); },
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<CPointDialog*>(modal);
+                if (!dialog) return;
+                dialog->SetValues(50000.0f, 0.0f, 0.0f, QStringLiteral("A"));
+                noted = dialog->findChild<QLabel*>(QStringLiteral("pointNote"))->isVisible();
+            }));
+        QVERIFY(noted);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    void questionBeforeDroppingWork() {
+        frame->Document()->SetModifiedFlag(true);
+        const QStringList found =
+            Chinese(ModalWindowTexts([&] { frame->Action(CommandId::FileNew)->trigger(); }));
+        frame->Document()->SetModifiedFlag(false);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    void failedOpenMessage() {
+        const QStringList found = Chinese(ModalWindowTexts(
+            [&] { frame->OpenDocumentFile(QStringLiteral("/nonexistent/figure.qrx")); }));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+    }
+
+    void exportOptions() {
+        const QStringList found = Chinese(ModalWindowTexts([&] {
+            ExportDialog dialog(FigureOptions(), FigureFormat::Tikz, frame.get());
+            dialog.exec();
+        }));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
     }
 
@@ -95,6 +161,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir folder;
     std::unique_ptr<CMainFrame> frame;
 };
 
