@@ -40,7 +40,8 @@ struct Piece {
 QList<QPointF> Numbers(const QString& text) {
     static const QRegularExpression number(QStringLiteral("-?[0-9.]+(?:e-?[0-9]+)?"));
     QList<qreal> values;
-    for (auto it = number.globalMatch(text); it.hasNext();) values << it.next().captured().toDouble();
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        values << it.next().captured().toDouble();
     QList<QPointF> points;
     for (int i = 0; i + 1 < values.size(); i += 2) points << QPointF(values[i], values[i + 1]);
     return points;
@@ -97,11 +98,12 @@ bool CurvesSplitWhereVisibilityChanges(const QList<Piece>& pieces, int least, QS
         if (!p.dashed) continue;
         for (const QPointF& end : {p.start, p.end}) {
             const bool met = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& q) {
-                return &q != &p && (QLineF(end, q.start).length() < 0.01 ||
-                                    QLineF(end, q.end).length() < 0.01);
+                return &q != &p &&
+                       (QLineF(end, q.start).length() < 0.01 || QLineF(end, q.end).length() < 0.01);
             });
             if (!met) {
-                why = QStringLiteral("a dashed curve ends alone at %1, %2").arg(end.x()).arg(end.y());
+                why =
+                    QStringLiteral("a dashed curve ends alone at %1, %2").arg(end.x()).arg(end.y());
                 return false;
             }
         }
@@ -218,7 +220,8 @@ private slots:
     void everyFormatHoldsTheCurves() {
         QFETCH(QString, name);
         QFETCH(bool, commandLine);
-        const QString path = folder.filePath((commandLine ? QStringLiteral("cli-") : QString()) + name);
+        const QString path =
+            folder.filePath((commandLine ? QStringLiteral("cli-") : QString()) + name);
         if (commandLine) {
             QVERIFY(RunExportCommand(path));
         } else {
@@ -230,11 +233,13 @@ private slots:
         QString why;
         switch (*FigureFormatOf(path)) {
             case FigureFormat::Svg:
-                QVERIFY2(CurvesSplitWhereVisibilityChanges(SvgPieces(bytes), 4, why), qPrintable(why));
+                QVERIFY2(CurvesSplitWhereVisibilityChanges(SvgPieces(bytes), 4, why),
+                         qPrintable(why));
                 break;
             case FigureFormat::Tikz:
-                QVERIFY2(CurvesSplitWhereVisibilityChanges(TikzPieces(QString::fromUtf8(bytes)), 4, why),
-                         qPrintable(why));
+                QVERIFY2(
+                    CurvesSplitWhereVisibilityChanges(TikzPieces(QString::fromUtf8(bytes)), 4, why),
+                    qPrintable(why));
                 break;
             case FigureFormat::Pdf:
                 QVERIFY2(PdfHasSolidAndDashedCurves(bytes, 4, why), qPrintable(why));
@@ -268,8 +273,9 @@ private slots:
         QVERIFY(frame->ExportFigure(picture, FigureOptions()));
         QFile main(folder.filePath(QStringLiteral("main.tex")));
         QVERIFY(main.open(QIODevice::WriteOnly));
-        main.write("\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
-                   "\\input{picture.tex}\n\\end{document}\n");
+        main.write(
+            "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
+            "\\input{picture.tex}\n\\end{document}\n");
         main.close();
         QProcess tex;
         tex.setWorkingDirectory(folder.path());
@@ -290,8 +296,9 @@ private:
             environment.remove(QString::fromLatin1(name));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quorix")),
-                      {QStringLiteral("--export"), document, output});
+        program.start(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quorix")),
+            {QStringLiteral("--export"), document, output});
         return program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit &&
                program.exitCode() == 0;
     }

@@ -49,6 +49,49 @@ void PenAt(DC& dc, const Vec& world) {
     dc.MoveTo(float(v.x), float(v.y), float(v.z));
 }
 
+// A surface starts its dash pattern afresh with every line it is handed, so
+// chords shorter than a dash period would run dashes together. Short chords
+// of a dashed arc are therefore cut here into dashes measured along the arc,
+// in the surfaces' pattern (this many pixels on, as many off), each handed
+// over as dashed pieces no longer than the dash, which the pattern draws
+// whole. A chord long enough to show its own dashes is handed over whole, so
+// the work stays in proportion to the chords at any zoom.
+constexpr double dashPixels = 4.0;
+constexpr double wholeChordPixels = 8.0 * dashPixels;
+
+void DrawDashedChords(DC& dc, const std::vector<Vec>& corners, int colour) {
+    double phase = 0.0;  // pixels into the current dash or gap
+    bool on = true;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec& a = corners[i - 1];
+        const Vec d = corners[i] - a;
+        const PixelPoint step = ToPixelStep(WorldToView(d));
+        const double length = std::hypot(step.x, step.y);
+        if (!(length < wholeChordPixels)) {
+            PenAt(dc, a);
+            PenTo(dc, corners[i], true, colour);
+            phase = 0.0;
+            on = true;
+            continue;
+        }
+        for (double s = 0.0; s < length;) {
+            const double left = dashPixels - phase;
+            const double e = length - s >= left ? s + left : length;
+            if (on) {
+                PenAt(dc, a + (s / length) * d);
+                PenTo(dc, a + (e / length) * d, true, colour);
+            }
+            if (e == s + left) {
+                phase = 0.0;
+                on = !on;
+            } else {
+                phase += e - s;
+            }
+            s = e;
+        }
+    }
+}
+
 void DrawRun(DC& dc, const RoundCurve& curve, const Run& run, int colour) {
     if (!(run.to > run.from)) return;
     const int style = run.dashed ? 1 : 0;
@@ -64,11 +107,16 @@ void DrawRun(DC& dc, const RoundCurve& curve, const Run& run, int colour) {
         return;
     }
     const int pieces = ChordPieces(screen.SemiMajor(), run.to - run.from);
-    PenAt(dc, curve.At(run.from));
-    for (int i = 1; i <= pieces; ++i) {
-        const double t = i == pieces ? run.to : run.from + (run.to - run.from) * i / pieces;
-        PenTo(dc, curve.At(t), run.dashed, colour);
+    std::vector<Vec> corners;
+    for (int i = 0; i <= pieces; ++i)
+        corners.push_back(
+            curve.At(i == pieces ? run.to : run.from + (run.to - run.from) * i / pieces));
+    if (run.dashed) {
+        DrawDashedChords(dc, corners, colour);
+        return;
     }
+    PenAt(dc, corners.front());
+    for (std::size_t i = 1; i < corners.size(); ++i) PenTo(dc, corners[i], false, colour);
 }
 
 }  // namespace
@@ -79,9 +127,7 @@ double ScreenEllipse::SemiMajor() const {
     return std::sqrt(0.5 * (aa + bb) + std::sqrt(half * half + ab * ab));
 }
 
-Vec RoundCurve::At(double t) const {
-    return straight ? a + t * (b - a) : circle.At(t);
-}
+Vec RoundCurve::At(double t) const { return straight ? a + t * (b - a) : circle.At(t); }
 
 ScreenEllipse RoundCurve::Screen() const {
     const PixelPoint c = ToPixels(WorldToView(circle.centre));
