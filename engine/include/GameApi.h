@@ -55,7 +55,8 @@ struct Measurement {
     // The quantity as a key that stays the same in every language:
     // "segment-length", "face-area", "surface-area", "volume",
     // "point-distance", "segment-angle", "segment-face-angle",
-    // "dihedral-angle" or "face-angle"; for round solids also "radius",
+    // "dihedral-angle" or "face-angle"; for sections "section-area" and
+    // "section-perimeter"; for round solids also "radius",
     // "lower-radius", "upper-radius", "height", "slant-height", "base-area",
     // "lower-base-area", "upper-base-area" and "lateral-area".
     std::string key;
@@ -190,6 +191,16 @@ public:
     // "construction.too.deep", ...) for
     // translations; empty with an empty message.
     std::string GetLastMessageKey();
+    // With exactly one solid and at least three points selected: the section
+    // of the solid by the plane through the first three points, as a crossing
+    // point per edge of the solid and the section polygon through those that
+    // have an answer. 1 when made; 0, with nothing changed, when the points
+    // lie on one line or the plane misses the solid.
+    int ConstructSection();
+    // The same selection: the solid cut by that plane into two pieces that
+    // follow it, the solid itself hidden. 1 when made, else 0 with nothing
+    // changed.
+    int CutSolid();
     void SelectAll();
     void ClearSelected();
     // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.
@@ -219,8 +230,9 @@ public:
     int GetNodeNames(std::vector<ObjectName>& out);
 
     // Measures of the current selection, in world coordinates: each segment's
-    // length, each face's area, each solid's surface area and volume, each
-    // round solid's radii, height, slant height, areas and volume, then the
+    // length, each face's area (a section's area and perimeter), each
+    // solid's surface area and volume, each round solid's radii, height,
+    // slant height, areas and volume, then the
     // distance of every two points, the angle of every two segments, of every
     // segment and face and of every two faces. `out` is emptied and receives
     // at most MaxMeasurements of them, in that order. Returns how many the

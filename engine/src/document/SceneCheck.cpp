@@ -5,6 +5,7 @@
 
 #include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
+#include "section/CutPiece.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ bool OwnMembersSound(Shape& shape) {
             if (!IsFinite(pair.factor)) return false;
     } else if (auto* button = dynamic_cast<Button*>(&shape)) {
         return AnimatorsComplete(*button);
+    } else if (auto* piece = dynamic_cast<CutPiece*>(&shape)) {
+        return piece->side == 1 || piece->side == -1;
     }
     return true;
 }

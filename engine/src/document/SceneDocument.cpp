@@ -23,6 +23,22 @@
 
 namespace {
 
+// The kinds a document names by key: their pointer serializers for the scene
+// archives exist from the start, so Boost finds them by class (writing) and
+// by key (reading). Boost's own export macro would make them for every
+// archive it knows of, which the reading side's constructors do not serve.
+template <class... Kinds>
+bool MakeKeyedSerializers() {
+    using boost::archive::detail::pointer_iserializer;
+    using boost::archive::detail::pointer_oserializer;
+    using boost::serialization::singleton;
+    (singleton<pointer_oserializer<SceneOArchive, Kinds>>::get_const_instance(), ...);
+    (singleton<pointer_iserializer<SceneIArchive, Kinds>>::get_const_instance(), ...);
+    return true;
+}
+
+const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece>();
+
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {
 public:

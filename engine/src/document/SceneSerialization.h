@@ -24,6 +24,8 @@
 #include "draw/DDC.h"
 #include "scene/ButtonLayout.h"
 #include "scene/Container.h"
+#include "section/CutPiece.h"
+#include "section/SectionShapes.h"
 
 // Version 2 adds the round solids; a scene without them is written as version 1.
 BOOST_CLASS_VERSION(Container, 2)
@@ -53,6 +55,17 @@ BOOST_CLASS_VERSION(CircleMove, 1)
 BOOST_CLASS_VERSION(Point3D, 1)
 BOOST_CLASS_VERSION(PointNP::Pair, 1)
 BOOST_CLASS_VERSION(PointPNV::Pair, 1)
+BOOST_CLASS_VERSION(PointEdgePlane, 1)
+BOOST_CLASS_VERSION(SectionFace, 1)
+BOOST_CLASS_VERSION(CutPiece, 1)
+
+// Kinds that came after the document's first layout. The scene does not name
+// them before its lists (that would change every document), so a document
+// names each by this key where it first holds one, and a document without
+// them is what earlier builds wrote.
+BOOST_CLASS_EXPORT_KEY2(PointEdgePlane, "PointEdgePlane")
+BOOST_CLASS_EXPORT_KEY2(SectionFace, "SectionFace")
+BOOST_CLASS_EXPORT_KEY2(CutPiece, "CutPiece")
 
 // The classes a scene can hold through a pointer to Shape without having met
 // them before: a deleted segment, face or solid that a motion or a button
@@ -157,6 +170,9 @@ QUORIX_CONSTRUCT_ON_READ(Rotater)
 QUORIX_CONSTRUCT_ON_READ(RoundSolid)
 QUORIX_CONSTRUCT_ON_READ(PointOnCircle)
 QUORIX_CONSTRUCT_ON_READ(CircleMove)
+QUORIX_CONSTRUCT_ON_READ(PointEdgePlane)
+QUORIX_CONSTRUCT_ON_READ(SectionFace)
+QUORIX_CONSTRUCT_ON_READ(CutPiece)
 #undef QUORIX_CONSTRUCT_ON_READ
 
 // A reference count of the oldest layout, read into a local pointer first:
@@ -318,6 +334,25 @@ template <class Archive>
 void serialize(Archive& ar, Polyhedron& solid, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(solid) & solid.vertices & solid.edges & solid.faces & solid.centroid;
+}
+
+template <class Archive>
+void serialize(Archive& ar, PointEdgePlane& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.edge & p.plane1 & p.plane2 & p.plane3;
+}
+
+template <class Archive>
+void serialize(Archive& ar, SectionFace& face, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Face>(face) & face.crossings;
+}
+
+template <class Archive>
+void serialize(Archive& ar, CutPiece& piece, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Polyhedron>(piece) & piece.source & piece.plane1 & piece.plane2 &
+        piece.plane3 & piece.crossings & piece.side;
 }
 
 template <class Archive>

@@ -196,6 +196,14 @@ std::string GameApi::GetLastMessageKey() {
     return Shielded(std::string(), [] { return std::string(Scene().lastRefusal.key); });
 }
 
+int GameApi::ConstructSection() {
+    return Shielded(0, [] { return Scene().ConstructSection(); });
+}
+
+int GameApi::CutSolid() {
+    return Shielded(0, [] { return Scene().CutSolid(); });
+}
+
 void GameApi::SelectAll() {
     Counted(Appearance, [] { Scene().SelectAll(); });
 }

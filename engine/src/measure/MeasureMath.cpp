@@ -71,6 +71,14 @@ std::optional<double> Area(const Polygon& polygon) {
     return area;
 }
 
+std::optional<double> Perimeter(const Polygon& polygon) {
+    if (polygon.corners.size() < 3) return std::nullopt;
+    double length = 0.0;
+    for (std::size_t i = 0; i < polygon.corners.size(); ++i)
+        length += Distance(polygon.corners[i], Next(polygon, i));
+    return length;
+}
+
 std::optional<Vec> Normal(const Polygon& polygon) {
     if (polygon.corners.size() < 3) return std::nullopt;
     const Vec c = Centre(polygon);

@@ -37,6 +37,8 @@ std::optional<double> LinePlaneAngle(const Vec& d, const Vec& n, double size);
 Vec Centre(const Polygon& polygon);
 // The polygon's area: the triangles from its centre to each side.
 std::optional<double> Area(const Polygon& polygon);
+// The length of the polygon's outline.
+std::optional<double> Perimeter(const Polygon& polygon);
 // A normal of the polygon's plane (not of unit length), from its largest
 // centre triangle; empty for a polygon without area.
 std::optional<Vec> Normal(const Polygon& polygon);

@@ -16,6 +16,7 @@
 #include "measure/WorldFigures.h"
 #include "scene/Container.h"
 #include "scene/ObjectNames.h"
+#include "section/SectionShapes.h"
 
 namespace measure {
 namespace {
@@ -138,6 +139,21 @@ std::optional<double> FaceArea(const Face& face) {
     return Area(*polygon);
 }
 
+bool IsSection(const Face& face) { return dynamic_cast<const SectionFace*>(&face) != nullptr; }
+
+// A face's area; a section's area and the length of its outline.
+void AddFace(Rows& rows, const Face& face, const ObjectName& name) {
+    if (!IsSection(face)) {
+        rows.Add("face-area", "面积", {name}, FaceArea(face));
+        return;
+    }
+    const std::optional<Polygon> polygon = WorldPolygonOf(face);
+    rows.Add("section-area", "截面面积", {name}, polygon ? Area(*polygon) : std::nullopt);
+    if (!rows.Full())
+        rows.Add("section-perimeter", "截面周长", {name},
+                 polygon ? Perimeter(*polygon) : std::nullopt);
+}
+
 // Two faces with a common edge give the angle at that edge; other faces the
 // angle of their planes.
 void AddFaceAngle(Rows& rows, const Face& f1, const Face& f2, std::vector<ObjectName> objects) {
@@ -245,9 +261,8 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
         rows.Add("segment-length", "线段长度", Names(names, {lines[i]->get()}),
                  SegmentLength(**lines[i]));
     });
-    rows.ForEach(faces.size(), [&](std::size_t i) {
-        rows.Add("face-area", "面积", Names(names, {faces[i]->get()}), FaceArea(**faces[i]));
-    });
+    rows.ForEach(faces.size(),
+                 [&](std::size_t i) { AddFace(rows, **faces[i], names.Of(**faces[i])); });
     rows.ForEach(solids.size(),
                  [&](std::size_t i) { AddSolid(rows, **solids[i], names.Of(**solids[i])); });
     rows.ForEach(rounds.size(),
@@ -271,7 +286,9 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
 
     long long roundRows = 0;
     for (const auto* round : rounds) roundRows += RoundRowCount(**round);
-    const long long total = roundRows + Count(lines.size()) + Count(faces.size()) +
+    const long long sections = std::count_if(
+        faces.begin(), faces.end(), [](const FacePtr* face) { return IsSection(**face); });
+    const long long total = roundRows + Count(lines.size()) + Count(faces.size()) + sections +
                             2 * Count(solids.size()) + PairsOf(points.size()) +
                             PairsOf(lines.size()) + Count(lines.size()) * Count(faces.size()) +
                             PairsOf(faces.size());

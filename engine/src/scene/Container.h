@@ -103,6 +103,11 @@ public:
     // A round solid of `kind` (RoundKind) from the selection; true when one
     // was made. Otherwise nothing changes and lastRefusal says why.
     bool ConstructRound(int kind);
+    // The section of the one selected solid by the plane through the first
+    // three selected points, and the solid cut in two by it; 1 when made, 0
+    // (nothing changed) otherwise. In scene/SectionCommands.cpp.
+    int ConstructSection();
+    int CutSolid();
     // A free point at world (x, y, z), labelled `name` unless it is empty.
     // Nothing is made when a coordinate is not finite or lies beyond
     // MaximumCoordinate (GameApi.h).

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "scene/Container.h"
+#include "section/CutPiece.h"
+#include "section/SectionShapes.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         VisitAll(p->points, visit);
     } else if (auto* p = dynamic_cast<PointOnCircle*>(&shape)) {
         visit(p->solid);
+    } else if (auto* p = dynamic_cast<PointEdgePlane*>(&shape)) {
+        visit(p->edge);
+        visit(p->plane1);
+        visit(p->plane2);
+        visit(p->plane3);
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         visit(line->a);
         visit(line->b);
@@ -58,11 +65,19 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         VisitAll(face->vertices, visit);
         VisitAll(face->edges, visit);
         VisitAll(face->centroid.points, visit);
+        if (auto* section = dynamic_cast<SectionFace*>(face)) VisitAll(section->crossings, visit);
     } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
         VisitAll(solid->vertices, visit);
         VisitAll(solid->edges, visit);
         VisitAll(solid->faces, visit);
         VisitAll(solid->centroid.points, visit);
+        if (auto* piece = dynamic_cast<CutPiece*>(solid)) {
+            visit(piece->source);
+            visit(piece->plane1);
+            visit(piece->plane2);
+            visit(piece->plane3);
+            VisitAll(piece->crossings, visit);
+        }
     } else if (auto* round = dynamic_cast<RoundSolid*>(&shape)) {
         VisitAll(round->points, visit);
         // Only the spheres of a polyhedron have one.
@@ -146,6 +161,11 @@ void ReleaseLinks(Shape& shape) {
         p->points.clear();
     } else if (auto* p = dynamic_cast<PointOnCircle*>(&shape)) {
         p->solid.reset();
+    } else if (auto* p = dynamic_cast<PointEdgePlane*>(&shape)) {
+        p->edge.reset();
+        p->plane1.reset();
+        p->plane2.reset();
+        p->plane3.reset();
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         line->a.reset();
         line->b.reset();
@@ -155,11 +175,19 @@ void ReleaseLinks(Shape& shape) {
         face->vertices.clear();
         face->edges.clear();
         face->centroid.points.clear();
+        if (auto* section = dynamic_cast<SectionFace*>(face)) section->crossings.clear();
     } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
         solid->vertices.clear();
         solid->edges.clear();
         solid->faces.clear();
         solid->centroid.points.clear();
+        if (auto* piece = dynamic_cast<CutPiece*>(solid)) {
+            piece->source.reset();
+            piece->plane1.reset();
+            piece->plane2.reset();
+            piece->plane3.reset();
+            piece->crossings.clear();
+        }
     } else if (auto* round = dynamic_cast<RoundSolid*>(&shape)) {
         round->points.clear();
         round->solid.reset();

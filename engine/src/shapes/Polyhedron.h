@@ -49,6 +49,12 @@ public:
     std::list<FacePtr> faces;
     ConPointMore centroid;
 
+protected:
+    // Empties `faces` and `edges` after unlinking each face's own edges from
+    // their faces: a face owns its edges and a linked edge names its faces, so
+    // without this the discarded parts would keep each other alive.
+    void ReleaseParts();
+
 private:
     // The incremental hull over all vertices; returns the base face made from
     // the first three (null with fewer than three vertices).
@@ -69,10 +75,6 @@ private:
     // is what its last computation gave, so only its orientation is redone,
     // and `estimate` decides it wherever rounding cannot matter.
     void OrientFacesWhileBuilding(const RunningCentroid& estimate);
-    // Empties `faces` and `edges` after unlinking each face's own edges from
-    // their faces: a face owns its edges and a linked edge names its faces, so
-    // without this the discarded parts would keep each other alive.
-    void ReleaseParts();
 };
 
 using PolyhedronPtr = boost::shared_ptr<Polyhedron>;

@@ -16,6 +16,7 @@ extern "C" {
 }
 
 #include "shapes/PlaneMath.h"
+#include "shapes/SolidFromFaces.h"
 
 using planemath::Vec;
 
@@ -251,22 +252,5 @@ void QhullHull::BuildFaces(Polyhedron& solid, bool mergeNearPlanar) const {
             made.push_back(MakeFace(facets[m].ring, facets[m].ring, points, given));
     }
 
-    std::map<std::pair<const Point*, const Point*>, std::pair<FacePtr, CLinePtr>> firstSide;
-    for (const FacePtr& face : made) {
-        solid.faces.push_back(face);
-        for (const CLinePtr& e : face->edges) {
-            const Point* a = e->a.get();
-            const Point* b = e->b.get();
-            const auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-            auto found = firstSide.find(key);
-            if (found == firstSide.end()) {
-                firstSide.emplace(key, std::make_pair(face, e));
-                continue;
-            }
-            const CLinePtr& shared = found->second.second;
-            shared->face1 = found->second.first;
-            shared->face2 = face;
-            solid.edges.push_back(shared);
-        }
-    }
+    AddFacesSharingEdges(solid, made);
 }
