@@ -160,6 +160,43 @@ TEST_F(FigureExportTest, SvgHasOneLinePerEdgeTheHiddenCornersDashedEndingExactly
     EXPECT_TRUE(svg.textFonts.first().contains(QLatin1String("WenQuanYi Micro Hei")));
 }
 
+TEST_F(FigureExportTest, SvgDrawsTheSectionSidesOnBackFacesDashed) {
+    // The hexagon x + y + z = 1.5 through six edge midpoints of the unit cube;
+    // the first view sees the faces x = 1, y = 1 and z = 1.
+    GameApi& game = GetGame();
+    Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    game.CreatePN(1, 0.5f, 0, "");
+    game.CreatePN(0, 1, 0.5f, "");
+    game.CreatePN(0.5f, 0, 1, "");
+    ASSERT_EQ(game.ConstructSection(), 1);
+    game.ClearSelected();
+    const Figure figure = Still();
+    const FigureOptions options;
+    const QRect frame = FigureFrame(figure, options);
+    const SvgPicture svg = ParseSvg(FigureSvg(figure, options));
+    struct Side {
+        Point3D a, b;
+        bool dashed;
+    };
+    const Side sides[] = {
+        {{1, 0.5f, 0}, {0.5f, 1, 0}, true},  {{0.5f, 1, 0}, {0, 1, 0.5f}, false},
+        {{0, 1, 0.5f}, {0, 0.5f, 1}, true},  {{0, 0.5f, 1}, {0.5f, 0, 1}, false},
+        {{0.5f, 0, 1}, {1, 0, 0.5f}, true},  {{1, 0, 0.5f}, {1, 0.5f, 0}, false},
+    };
+    for (const Side& side : sides) {
+        const QPointF a = InPicture(side.a, frame), b = InPicture(side.b, frame);
+        // The section's corners are not whole sub-pixels: the picture cuts them to one.
+        const auto at = [](const QPointF& p, const QPointF& q) {
+            return QLineF(p, q).length() <= 1.5 / Subpixels;
+        };
+        const auto drawn = std::find_if(svg.lines.begin(), svg.lines.end(), [&](const SvgLine& l) {
+            return (at(l.a, a) && at(l.b, b)) || (at(l.a, b) && at(l.b, a));
+        });
+        ASSERT_NE(drawn, svg.lines.end()) << side.a.x << side.a.y << side.a.z;
+        EXPECT_EQ(drawn->dashed, side.dashed) << side.a.x << side.a.y << side.a.z;
+    }
+}
+
 TEST_F(FigureExportTest, TikzMatchesTheReference) {
     const QString actual = FigureTikz(Still(), FigureOptions());
     const QString path = QStringLiteral(QUORIX_TEST_DATA "/game/references/cube_figure.tex");

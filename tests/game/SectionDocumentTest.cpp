@@ -1,0 +1,94 @@
+// Sections and cut pieces in documents and snapshots: they read back exactly
+// and draw the same picture, the kinds are named by key only in documents that
+// hold them, and a document naming a kind the program does not have is
+// refused.
+#include <gtest/gtest.h>
+
+#include <boost/pointer_cast.hpp>
+
+#include "DocumentTestSupport.h"
+#include "GameFixture.h"
+#include "section/CutPiece.h"
+
+namespace {
+
+class SectionDocumentTest : public GameFixture {
+protected:
+    // A cube of edge 2, its section by the plane x + y + z = 3 through three
+    // edge midpoints, and its two pieces by the same plane.
+    static void BuildCutCube() {
+        GameApi& g = GetGame();
+        g.ClearSelected();
+        for (float z : {0.0f, 2.0f})
+            for (float y : {0.0f, 2.0f})
+                for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
+        g.CreatePolyhedron();
+        g.ClearSelected();
+        Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+        g.CreatePN(2, 1, 0, "M");
+        g.CreatePN(0, 2, 1, "N");
+        g.CreatePN(1, 0, 2, "P");
+        ASSERT_EQ(g.ConstructSection(), 1);
+        ASSERT_EQ(g.CutSolid(), 1);
+    }
+
+    std::vector<int> Picture() {
+        GetGame().Go();
+        std::vector<int> pixels;
+        for (int y = 0; y < Height; y += 2)
+            for (int x = 0; x < Width; x += 2) pixels.push_back(FramePixel(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(SectionDocumentTest, SectionsAndPiecesReadBackAsWritten) {
+    BuildCutCube();
+    const std::vector<int> before = Picture();
+    const std::string written = SavedScene();
+    for (const char* key : {"14 PointEdgePlane", "11 SectionFace", "8 CutPiece"})
+        EXPECT_NE(written.find(key), std::string::npos) << key;
+
+    ASSERT_TRUE(LoadSceneText(written));
+    EXPECT_EQ(SavedScene(), written);
+    EXPECT_EQ(Picture(), before);
+    // The pieces read back keep their parts: nothing was made anew.
+    const auto piece = boost::dynamic_pointer_cast<CutPiece>(Scene().polyhedra.back());
+    ASSERT_TRUE(piece);
+    const FacePtr face = piece->faces.front();
+    GetGame().Go();
+    EXPECT_EQ(piece->faces.front(), face);
+
+    std::string snapshot;
+    ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
+    State state{};
+    ASSERT_EQ(GetGame().LoadSnapshot(snapshot, state), 1);
+    std::string again;
+    ASSERT_EQ(GetGame().SaveSnapshot(again), 1);
+    EXPECT_EQ(again, snapshot);
+    EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(SectionDocumentTest, ADocumentWithoutThemNamesNoKey) {
+    BuildCornerTetrahedron("A");
+    const std::string written = SavedScene();
+    for (const char* key : {"PointEdgePlane", "SectionFace", "CutPiece"})
+        EXPECT_EQ(written.find(key), std::string::npos) << key;
+}
+
+TEST_F(SectionDocumentTest, UnknownOrRepeatedKeysAreRefused) {
+    BuildCutCube();
+    const std::string written = SavedScene();
+    const std::size_t points = Scene().points.size();
+    std::string unknown = written;
+    unknown.replace(unknown.find("8 CutPiece"), 10, "9 CutPieceX");
+    EXPECT_FALSE(LoadSceneText(unknown));
+    // The first piece's class named again where the second piece begins.
+    std::string repeated = written;
+    const std::size_t first = repeated.find("11 SectionFace");
+    repeated.replace(repeated.find("8 CutPiece"), 10, "11 SectionFace");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_FALSE(LoadSceneText(repeated));
+    EXPECT_EQ(Scene().points.size(), points);
+}
+
+}  // namespace
