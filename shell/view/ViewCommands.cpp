@@ -101,6 +101,9 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
          C::Explain | C::Step | C::Rebuild},
         {ConstructPointOnCircle, [](CQuorixView&) { GetGame().ConstructPoint(8); },
          C::Explain | C::Step | C::Rebuild},
+        {ConstructSection, [](CQuorixView&) { GetGame().ConstructSection(); },
+         C::Step | C::Rebuild},
+        {ConstructCut, [](CQuorixView&) { GetGame().CutSolid(); }, C::Step | C::Rebuild},
     };
     return commands;
 }

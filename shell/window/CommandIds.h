@@ -68,6 +68,8 @@ enum : int {
     ConstructCircumsphere = 32884,
     ConstructInsphere = 32885,
     ConstructPointOnCircle = 32886,
+    ConstructSection = 32887,  // the section of a solid by the plane through three points
+    ConstructCut = 32888,      // the solid cut in two by that plane
     // Tools
     ToolDrawPoint = 32776,
     // Help

@@ -120,6 +120,14 @@ private slots:
         run(ViewStopRotate);
         run(ViewRotateButton);
         run(ViewStopAllRotations);
+        // The section of the tetrahedron by the plane x + y + z = 1, and its cut.
+        Run(EditClearSelection);
+        step([&] { TypePoint(1, 0, 0, ""); });
+        step([&] { TypePoint(0, 1, 0, ""); });
+        step([&] { TypePoint(0, 0, 1, ""); });
+        SelectFirst("PHD");
+        run(ConstructSection);
+        run(ConstructCut);
         run(ViewAxes);
         figures.push_back(Capture());
 
