@@ -164,7 +164,10 @@ private slots:
                                                   "32883 球",
                                                   "32884 外接球",
                                                   "32885 内切球",
-                                                  "32886 圆上的点"};
+                                                  "32886 圆上的点",
+                                                  "-",
+                                                  "32887 截面",
+                                                  "32888 切割"};
         // "画点" starts unchecked: the view's drawing mode starts off.
         QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
         QTest::newRow("help") << 6 << "帮助(&H)"
