@@ -197,11 +197,11 @@ std::string GameApi::GetLastMessageKey() {
 }
 
 int GameApi::ConstructSection() {
-    return Shielded(0, [] { return Scene().ConstructSection(); });
+    return Counted(EveryChange, 0, [] { return Scene().ConstructSection(); });
 }
 
 int GameApi::CutSolid() {
-    return Shielded(0, [] { return Scene().CutSolid(); });
+    return Counted(EveryChange, 0, [] { return Scene().CutSolid(); });
 }
 
 void GameApi::SelectAll() {

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <unordered_set>
 
+#include "section/CutPiece.h"
+#include "section/SectionShapes.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
 #include "shapes/Face.h"
@@ -28,7 +30,8 @@ struct KindList {
 };
 
 using EngineKinds = KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV,
-                             ConPointMore, CLine, Face, Polyhedron, CCoordinate, Label, Button>;
+                             ConPointMore, CLine, Face, Polyhedron, CCoordinate, Label, Button,
+                             PointEdgePlane, SectionFace, CutPiece>;
 
 }  // namespace
 

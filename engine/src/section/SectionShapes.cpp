@@ -4,7 +4,7 @@
 
 #include "section/CuttingPlane.h"
 
-Point3D PointEdgePlane::GetPosition() {
+Point3D PointEdgePlane::ComputePosition() {
     if (!edge || !edge->a || !edge->b) return SentinelPosition();
     const CuttingPlane plane(plane1, plane2, plane3);
     if (!plane.Valid() || !HasAnswer(edge->a) || !HasAnswer(edge->b)) return SentinelPosition();

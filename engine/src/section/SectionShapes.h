@@ -12,7 +12,7 @@
 // it whole.
 class PointEdgePlane : public Point {
 public:
-    Point3D GetPosition() override;
+    Point3D ComputePosition() override;
 
     CLinePtr edge;
     PointPtr plane1;
