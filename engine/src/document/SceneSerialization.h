@@ -62,7 +62,8 @@ BOOST_CLASS_VERSION(CutPiece, 1)
 // Kinds that came after the document's first layout. The scene does not name
 // them before its lists (that would change every document), so a document
 // names each by this key where it first holds one, and a document without
-// them is what earlier builds wrote.
+// them is what earlier builds wrote. Their pointer serializers are made in
+// SceneDocument.cpp: no member pointer of their own class makes them.
 BOOST_CLASS_EXPORT_KEY2(PointEdgePlane, "PointEdgePlane")
 BOOST_CLASS_EXPORT_KEY2(SectionFace, "SectionFace")
 BOOST_CLASS_EXPORT_KEY2(CutPiece, "CutPiece")
