@@ -201,6 +201,15 @@ public:
     // follow it, the solid itself hidden. 1 when made, else 0 with nothing
     // changed.
     int CutSolid();
+    // With exactly one convex solid selected (and perhaps one of its faces,
+    // which stays put; else the face turned most nearly down): its net,
+    // folded, as faces turning about a spanning tree of its edges chosen so
+    // that the flat net does not overlap itself. 1 when made; 0, with
+    // nothing changed, when no such tree is found.
+    int ConstructNet();
+    // The opening of every selected net, from 0 (folded) to 1 (flat); 1 when
+    // a net was selected.
+    int SetNetOpening(float opening);
     void SelectAll();
     void ClearSelected();
     // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.

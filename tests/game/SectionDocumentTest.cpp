@@ -68,10 +68,30 @@ TEST_F(SectionDocumentTest, SectionsAndPiecesReadBackAsWritten) {
     EXPECT_EQ(Picture(), before);
 }
 
+TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
+    GameApi& g = GetGame();
+    for (float z : {0.0f, 2.0f})
+        for (float y : {0.0f, 2.0f})
+            for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
+    g.CreatePolyhedron();
+    g.ClearSelected();
+    Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    ASSERT_EQ(g.ConstructNet(), 1);
+    ASSERT_EQ(g.SetNetOpening(0.5f), 1);
+    const std::vector<int> before = Picture();
+    const std::string written = SavedScene();
+    // The corners are named; the net itself is first met through the corners'
+    // own pointer to it, which names its class without a key.
+    EXPECT_NE(written.find("8 NetPoint"), std::string::npos);
+    ASSERT_TRUE(LoadSceneText(written));
+    EXPECT_EQ(SavedScene(), written);
+    EXPECT_EQ(Picture(), before);
+}
+
 TEST_F(SectionDocumentTest, ADocumentWithoutThemNamesNoKey) {
     BuildCornerTetrahedron("A");
     const std::string written = SavedScene();
-    for (const char* key : {"PointEdgePlane", "SectionFace", "CutPiece"})
+    for (const char* key : {"PointEdgePlane", "SectionFace", "CutPiece", "SolidNet", "NetPoint"})
         EXPECT_EQ(written.find(key), std::string::npos) << key;
 }
 

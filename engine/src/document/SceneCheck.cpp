@@ -5,6 +5,7 @@
 
 #include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
+#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 
 namespace {
@@ -78,6 +79,26 @@ bool RoundSound(const RoundSolid& round) {
     }
 }
 
+// A net's tree: one parent per face of its solid, the base its root, and
+// every face reaching the base.
+bool NetSound(const SolidNet& net) {
+    if (!IsFinite(net.opening) || net.opening < 0.0f || net.opening > 1.0f) return false;
+    if (!net.solid || !net.base || net.parents.size() != net.solid->faces.size()) return false;
+    const int count = static_cast<int>(net.parents.size());
+    int root = -1, index = 0;
+    for (const FacePtr& face : net.solid->faces) {
+        if (face == net.base) root = index;
+        ++index;
+    }
+    if (root < 0 || net.parents[root] != -1) return false;
+    for (int face = 0; face < count; ++face) {
+        int steps = 0;
+        for (int g = face; g != root; g = net.parents[g])
+            if (net.parents[g] < 0 || net.parents[g] >= count || ++steps > count) return false;
+    }
+    return true;
+}
+
 // What the object itself must hold besides its parts.
 bool OwnMembersSound(Shape& shape) {
     if (auto* p = dynamic_cast<PointNormal*>(&shape))
@@ -96,6 +117,10 @@ bool OwnMembersSound(Shape& shape) {
         return AnimatorsComplete(*button);
     } else if (auto* piece = dynamic_cast<CutPiece*>(&shape)) {
         return piece->side == 1 || piece->side == -1;
+    } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
+        return NetSound(*net);
+    } else if (auto* p = dynamic_cast<NetPoint*>(&shape)) {
+        return p->net && p->face >= 0 && static_cast<std::size_t>(p->face) < p->net->parents.size();
     }
     return true;
 }

@@ -37,7 +37,7 @@ bool MakeKeyedSerializers() {
     return true;
 }
 
-const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece>();
+const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>();
 
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {

@@ -24,6 +24,7 @@
 #include "draw/DDC.h"
 #include "scene/ButtonLayout.h"
 #include "scene/Container.h"
+#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 #include "section/SectionShapes.h"
 
@@ -58,6 +59,8 @@ BOOST_CLASS_VERSION(PointPNV::Pair, 1)
 BOOST_CLASS_VERSION(PointEdgePlane, 1)
 BOOST_CLASS_VERSION(SectionFace, 1)
 BOOST_CLASS_VERSION(CutPiece, 1)
+BOOST_CLASS_VERSION(SolidNet, 1)
+BOOST_CLASS_VERSION(NetPoint, 1)
 
 // Kinds that came after the document's first layout. The scene does not name
 // them before its lists (that would change every document), so a document
@@ -67,6 +70,8 @@ BOOST_CLASS_VERSION(CutPiece, 1)
 BOOST_CLASS_EXPORT_KEY2(PointEdgePlane, "PointEdgePlane")
 BOOST_CLASS_EXPORT_KEY2(SectionFace, "SectionFace")
 BOOST_CLASS_EXPORT_KEY2(CutPiece, "CutPiece")
+BOOST_CLASS_EXPORT_KEY2(SolidNet, "SolidNet")
+BOOST_CLASS_EXPORT_KEY2(NetPoint, "NetPoint")
 
 // The classes a scene can hold through a pointer to Shape without having met
 // them before: a deleted segment, face or solid that a motion or a button
@@ -174,6 +179,8 @@ QUORIX_CONSTRUCT_ON_READ(CircleMove)
 QUORIX_CONSTRUCT_ON_READ(PointEdgePlane)
 QUORIX_CONSTRUCT_ON_READ(SectionFace)
 QUORIX_CONSTRUCT_ON_READ(CutPiece)
+QUORIX_CONSTRUCT_ON_READ(SolidNet)
+QUORIX_CONSTRUCT_ON_READ(NetPoint)
 #undef QUORIX_CONSTRUCT_ON_READ
 
 // A reference count of the oldest layout, read into a local pointer first:
@@ -354,6 +361,18 @@ void serialize(Archive& ar, CutPiece& piece, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Polyhedron>(piece) & piece.source & piece.plane1 & piece.plane2 &
         piece.plane3 & piece.crossings & piece.side;
+}
+
+template <class Archive>
+void serialize(Archive& ar, SolidNet& net, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(net) & net.solid & net.base & net.parents & net.opening;
+}
+
+template <class Archive>
+void serialize(Archive& ar, NetPoint& p, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Point>(p) & p.net & p.face & p.vertex;
 }
 
 template <class Archive>

@@ -204,6 +204,14 @@ int GameApi::CutSolid() {
     return Counted(EveryChange, 0, [] { return Scene().CutSolid(); });
 }
 
+int GameApi::ConstructNet() {
+    return Counted(EveryChange, 0, [] { return Scene().ConstructNet(); });
+}
+
+int GameApi::SetNetOpening(float opening) {
+    return Counted(EveryChange, 0, [=] { return Scene().SetNetOpening(opening); });
+}
+
 void GameApi::SelectAll() {
     Counted(Appearance, [] { Scene().SelectAll(); });
 }

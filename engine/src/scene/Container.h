@@ -108,6 +108,13 @@ public:
     // (nothing changed) otherwise. In scene/SectionCommands.cpp.
     int ConstructSection();
     int CutSolid();
+    // The net of the one selected solid, folded, as faces turning about a
+    // spanning tree of its edges; 1 when made, 0 (nothing changed) when no
+    // tree gives a flat net without overlaps. In scene/NetCommands.cpp.
+    int ConstructNet();
+    // Sets the opening (0 folded … 1 flat) of every selected net; 1 when
+    // there was one.
+    int SetNetOpening(float opening);
     // A free point at world (x, y, z), labelled `name` unless it is empty.
     // Nothing is made when a coordinate is not finite or lies beyond
     // MaximumCoordinate (GameApi.h).

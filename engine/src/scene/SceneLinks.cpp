@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "scene/Container.h"
+#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 #include "section/SectionShapes.h"
 
@@ -58,6 +59,12 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         visit(p->plane1);
         visit(p->plane2);
         visit(p->plane3);
+    } else if (auto* p = dynamic_cast<NetPoint*>(&shape)) {
+        visit(p->net);
+        visit(p->vertex);
+    } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
+        visit(net->solid);
+        visit(net->base);
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         visit(line->a);
         visit(line->b);
@@ -166,6 +173,12 @@ void ReleaseLinks(Shape& shape) {
         p->plane1.reset();
         p->plane2.reset();
         p->plane3.reset();
+    } else if (auto* p = dynamic_cast<NetPoint*>(&shape)) {
+        p->net.reset();
+        p->vertex.reset();
+    } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
+        net->solid.reset();
+        net->base.reset();
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         line->a.reset();
         line->b.reset();

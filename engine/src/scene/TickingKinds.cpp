@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_set>
 
+#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 #include "section/SectionShapes.h"
 #include "shapes/Button.h"
@@ -31,7 +32,7 @@ struct KindList {
 
 using EngineKinds = KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV,
                              ConPointMore, CLine, Face, Polyhedron, CCoordinate, Label, Button,
-                             PointEdgePlane, SectionFace, CutPiece>;
+                             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>;
 
 }  // namespace
 
