@@ -148,6 +148,14 @@
         <source>侧面积</source>
         <translation>Lateral area</translation>
     </message>
+    <message>
+        <source>截面面积</source>
+        <translation>Section area</translation>
+    </message>
+    <message>
+        <source>截面周长</source>
+        <translation>Section perimeter</translation>
+    </message>
 </context>
 <context>
     <name>CMyTree</name>
@@ -671,6 +679,14 @@ Choosing No discards these changes.</translation>
         <source>圆上的点</source>
         <translation>Point on Circle</translation>
     </message>
+    <message>
+        <source>截面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>切割</source>
+        <translation>Cut</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -1012,6 +1028,18 @@ Inscribed Sphere</translation>
 圆上的点</source>
         <translation>Select a solid of revolution to make a point on its base circle (a sphere&apos;s equator)
 Point on Circle</translation>
+    </message>
+    <message>
+        <source>选择一个多面体和不共线的三个点，构造过这三点的平面截多面体所得的截面
+截面</source>
+        <translation>Select a polyhedron and three points not on one line to make the section of the polyhedron by the plane through them
+Section</translation>
+    </message>
+    <message>
+        <source>选择一个多面体和不共线的三个点，用过这三点的平面把多面体切成两块
+切割</source>
+        <translation>Select a polyhedron and three points not on one line to cut the polyhedron in two by the plane through them
+Cut</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,8 @@ QString QuantityText(const Measurement& m) {
         {"lower-base-area", QT_TRANSLATE_NOOP("CMeasurePage", "下底面积")},
         {"upper-base-area", QT_TRANSLATE_NOOP("CMeasurePage", "上底面积")},
         {"lateral-area", QT_TRANSLATE_NOOP("CMeasurePage", "侧面积")},
+        {"section-area", QT_TRANSLATE_NOOP("CMeasurePage", "截面面积")},
+        {"section-perimeter", QT_TRANSLATE_NOOP("CMeasurePage", "截面周长")},
     };
     const auto found = quantities.find(m.key);
     return found == quantities.end() ? QString::fromStdString(m.quantity)

@@ -1,5 +1,5 @@
-// Prompts of the commands. The round solids' commands say what they need
-// selected; the other scene commands have none.
+// Prompts of the commands. The round solids', sections' and cuts' commands
+// say what they need selected; the other scene commands have none.
 #include "window/StringTable.h"
 
 #include <QCoreApplication>
@@ -57,6 +57,14 @@ QString Prompt(int commandId) {
                            "只选择不共面的四个点或一个多面体，构造过它们的外接球\n外接球")},
         {ConstructInsphere,
          QT_TRANSLATE_NOOP("StringTable", "只选择一个多面体，构造与各面相切的内切球\n内切球")},
+        {ConstructSection,
+         QT_TRANSLATE_NOOP(
+             "StringTable",
+             "选择一个多面体和不共线的三个点，构造过这三点的平面截多面体所得的截面\n截面")},
+        {ConstructCut,
+         QT_TRANSLATE_NOOP(
+             "StringTable",
+             "选择一个多面体和不共线的三个点，用过这三点的平面把多面体切成两块\n切割")},
         {ConstructPointOnCircle,
          QT_TRANSLATE_NOOP("StringTable",
                            "选择一个旋转体，在它的底面圆（球的赤道）上构造一点\n圆上的点")},

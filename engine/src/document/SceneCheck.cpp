@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "net/SolidNet.h"
 #include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
-#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 
 namespace {
@@ -37,9 +37,9 @@ bool ListsComplete(const Container& s) {
            NoneMissing(s.polyhedra) && NoneMissing(s.allShapes) && NoneMissing(s.others) &&
            NoneMissing(s.selectedPoints) && NoneMissing(s.selectedLines) &&
            NoneMissing(s.selectedFaces) && NoneMissing(s.selectedPolyhedra) &&
-           NoneMissing(s.selectedOthers) && NoneMissing(s.hideButtons) &&
-           NoneMissing(s.rounds) && NoneMissing(s.selectedRounds) &&
-           NoneMissing(s.motionButtons) && NoneMissing(s.rotationButtons);
+           NoneMissing(s.selectedOthers) && NoneMissing(s.hideButtons) && NoneMissing(s.rounds) &&
+           NoneMissing(s.selectedRounds) && NoneMissing(s.motionButtons) &&
+           NoneMissing(s.rotationButtons);
 }
 
 bool AnimatorsComplete(const Button& button) {
@@ -48,8 +48,7 @@ bool AnimatorsComplete(const Button& button) {
         const auto* round = dynamic_cast<const CircleMove*>(move.get());
         const bool slides = move->pointOnLine || (move->freePoint && move->guide) ||
                             (round && round->pointOnCircle);
-        if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) ||
-            !IsFinite(move->speed))
+        if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) || !IsFinite(move->speed))
             return false;
     }
     for (const RotaterPtr& rotater : button.rotaters)

@@ -288,7 +288,8 @@ SaveProblem lastSaveProblem = SaveProblemNone;
 int GameApi::SaveFile(const char* path, int kind) {
     lastSaveProblem = SaveProblemNotWritten;
     if (kind != 0) return 0;
-    lastSaveProblem = Shielded(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
+    lastSaveProblem =
+        Shielded(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
     return lastSaveProblem == SaveProblemNone ? 1 : 0;
 }
 

@@ -286,8 +286,8 @@ int MeasureSelection(const Container& scene, std::vector<Measurement>& out, std:
 
     long long roundRows = 0;
     for (const auto* round : rounds) roundRows += RoundRowCount(**round);
-    const long long sections = std::count_if(
-        faces.begin(), faces.end(), [](const FacePtr* face) { return IsSection(**face); });
+    const long long sections = std::count_if(faces.begin(), faces.end(),
+                                             [](const FacePtr* face) { return IsSection(**face); });
     const long long total = roundRows + Count(lines.size()) + Count(faces.size()) + sections +
                             2 * Count(solids.size()) + PairsOf(points.size()) +
                             PairsOf(lines.size()) + Count(lines.size()) * Count(faces.size()) +

@@ -3,8 +3,8 @@
 
 #include <unordered_set>
 
-#include "scene/Container.h"
 #include "net/SolidNet.h"
+#include "scene/Container.h"
 #include "section/CutPiece.h"
 #include "section/SectionShapes.h"
 
