@@ -183,7 +183,7 @@ public:
     // would be degenerate, and then nothing has changed.
     int ConstructRound(int kind);
     // Why the last construction command (ConstructPoint, ConstructLine,
-    // ConstructFace, CreatePolyhedron, ConstructRound) made nothing, in
+    // ConstructFace, CreatePolyhedron, ConstructRound, ConstructNet) made nothing, in
     // Chinese (UTF-8); empty when it made something, or refused a selection
     // that simply does not fit it.
     std::string GetLastMessage();
@@ -210,6 +210,9 @@ public:
     // The opening of every selected net, from 0 (folded) to 1 (flat); 1 when
     // a net was selected.
     int SetNetOpening(float opening);
+    // The opening of the first selected net; 1 when a net is selected, else 0
+    // with `opening` unchanged.
+    int GetNetOpening(float& opening);
     void SelectAll();
     void ClearSelected();
     // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.

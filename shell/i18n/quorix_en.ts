@@ -156,6 +156,14 @@
         <source>截面周长</source>
         <translation>Section perimeter</translation>
     </message>
+    <message>
+        <source>展开程度(&amp;O)：</source>
+        <translation>&amp;Opening:</translation>
+    </message>
+    <message>
+        <source>展开程度</source>
+        <translation>Opening</translation>
+    </message>
 </context>
 <context>
     <name>CMyTree</name>
@@ -687,6 +695,10 @@ Choosing No discards these changes.</translation>
         <source>切割</source>
         <translation>Cut</translation>
     </message>
+    <message>
+        <source>展开图</source>
+        <translation>Net</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -851,6 +863,14 @@ Export a figure without a window:
     <message>
         <source>构造的层次太深：新对象会依赖超过 5000 层的对象，没有构造</source>
         <translation>The construction is too deep: the new object would depend on more than 5000 levels of objects, so nothing was made</translation>
+    </message>
+    <message>
+        <source>展开图：请选择一个多面体（可以再选它的一个面作为底面）</source>
+        <translation>Net: select one polyhedron (and, if you like, one of its faces as the base)</translation>
+    </message>
+    <message>
+        <source>找不到不重叠的展开方式，没有构造展开图</source>
+        <translation>No way of unfolding without overlaps was found, so no net was made</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1060,12 @@ Section</translation>
 切割</source>
         <translation>Select a polyhedron and three points not on one line to cut the polyhedron in two by the plane through them
 Cut</translation>
+    </message>
+    <message>
+        <source>选择一个多面体（可以再选它的一个面作为底面），构造能展开和折起的展开图；“运动”让它展开和折起
+展开图</source>
+        <translation>Select a polyhedron (and, if you like, one of its faces as the base) to make its net, which opens and folds; View → Move opens and folds it
+Net</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,6 +66,8 @@ CMeasurePage::CMeasurePage(QWidget* parent)
       note(new QLabel(this)),
       table(new QTableWidget(0, ColumnCount, this)),
       copyButton(new QPushButton(tr("复制"), this)),
+      netOpeningLabel(new QLabel(tr("展开程度(&O)："), this)),
+      netOpening(new QSlider(Qt::Horizontal, this)),
       poll(new QTimer(this)) {
     setObjectName(QStringLiteral("measurePage"));
     note->setObjectName(QStringLiteral("measureNote"));
@@ -91,13 +95,29 @@ CMeasurePage::CMeasurePage(QWidget* parent)
     copyButton->setToolTip(tr("把选中的行（未选时为全部行）复制到剪贴板"));
     connect(copyButton, &QPushButton::clicked, this, &CMeasurePage::CopyRows);
 
+    // Each release (or key step) is one step of the undo history, so the
+    // slider reports only settled values.
+    netOpening->setObjectName(QStringLiteral("netOpening"));
+    netOpening->setRange(0, OpeningSteps);
+    netOpening->setTracking(false);
+    netOpening->setAccessibleName(tr("展开程度"));
+    netOpeningLabel->setBuddy(netOpening);
+    connect(netOpening, &QSlider::valueChanged, this,
+            [this](int value) { emit netOpeningChosen(static_cast<float>(value) / OpeningSteps); });
+    auto* opening = new QHBoxLayout;
+    opening->addWidget(netOpeningLabel);
+    opening->addWidget(netOpening, 1);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copyButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);
     layout->addWidget(table, 1);
+    layout->addLayout(opening);
     layout->addLayout(buttons);
+    netOpeningLabel->hide();
+    netOpening->hide();
 
     poll->setInterval(PollMilliseconds);
     connect(poll, &QTimer::timeout, this, &CMeasurePage::Refresh);
@@ -112,6 +132,18 @@ void CMeasurePage::Refresh() {
     std::vector<Measurement> measures;
     const int count = GetGame().GetMeasurements(measures);
     ShowMeasures(measures, count);
+    ShowNetOpening();
+}
+
+void CMeasurePage::ShowNetOpening() {
+    float opening = 0.0f;
+    const bool shown = GetGame().GetNetOpening(opening) != 0;
+    netOpeningLabel->setVisible(shown);
+    netOpening->setVisible(shown);
+    // While the user holds the slider it shows where the hand is.
+    if (!shown || netOpening->isSliderDown()) return;
+    const QSignalBlocker quiet(netOpening);
+    netOpening->setValue(qRound(opening * OpeningSteps));
 }
 
 void CMeasurePage::ShowMeasures(const std::vector<Measurement>& measures, int count) {

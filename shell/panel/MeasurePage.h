@@ -1,5 +1,6 @@
 // The panel's page "度量": the measures of the current selection as the
-// engine gives them, in a read-only table whose rows can be copied.
+// engine gives them, in a read-only table whose rows can be copied, and a
+// slider for the opening of a selected net.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QSlider;
 class QTableWidget;
 class QTimer;
 
@@ -32,6 +34,14 @@ public:
     void CopyRows();
 
     QTableWidget* Table() const { return table; }
+    // Shown while a net is selected; it follows the net's opening.
+    QSlider* NetOpening() const { return netOpening; }
+    // The slider's steps from folded to flat.
+    static constexpr int OpeningSteps = 100;
+
+signals:
+    // The user set the selected net's opening (0 folded to 1 flat).
+    void netOpeningChosen(float opening);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,10 +51,13 @@ protected:
 private:
     void ShowMeasures(const std::vector<Measurement>& measures, int count);
     void SetCell(int row, int column, const QString& text);
+    void ShowNetOpening();
 
     QLabel* note;
     QTableWidget* table;
     QPushButton* copyButton;
+    QLabel* netOpeningLabel;
+    QSlider* netOpening;
     QTimer* poll;
     bool stale = true;
 };

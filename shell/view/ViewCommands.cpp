@@ -104,6 +104,8 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ConstructSection, [](CQuorixView&) { GetGame().ConstructSection(); },
          C::Step | C::Rebuild},
         {ConstructCut, [](CQuorixView&) { GetGame().CutSolid(); }, C::Step | C::Rebuild},
+        {ConstructNet, [](CQuorixView&) { GetGame().ConstructNet(); },
+         C::Explain | C::Step | C::Rebuild},
     };
     return commands;
 }

@@ -70,6 +70,7 @@ enum : int {
     ConstructPointOnCircle = 32886,
     ConstructSection = 32887,  // the section of a solid by the plane through three points
     ConstructCut = 32888,      // the solid cut in two by that plane
+    ConstructNet = 32889,      // the net of a solid, which opens and folds
     // Tools
     ToolDrawPoint = 32776,
     // Help

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <functional>
 
+#include "GameApi.h"
 #include "app/ShellIcons.h"
 #include "app/Translations.h"
 #include "dialogs/AboutDialog.h"
@@ -22,6 +23,7 @@
 #include "document/RecentFiles.h"
 #include "export/PicturePrinter.h"
 #include "panel/ControlBar.h"
+#include "panel/MeasurePage.h"
 #include "panel/MyTree.h"
 #include "view/QuorixView.h"
 #include "window/Accelerators.h"
@@ -128,7 +130,7 @@ void CMainFrame::CreateToolBar() {
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
-    const int buttons[] = {FileNew, FileOpen,  FileSave, 0,        EditCut,
+    const int buttons[] = {FileNew,  FileOpen,  FileSave, 0,         EditCut,
                            EditCopy, EditPaste, 0,        FilePrint, AppAbout};
     for (int id : buttons) {
         if (id == 0)
@@ -211,6 +213,11 @@ void CMainFrame::ConnectViewAndDocument() {
     connect(view, &CQuorixView::objectsChanged, this, &CMainFrame::FillTree);
     connect(view, &CQuorixView::selectionChanged, this, &CMainFrame::RefreshChecks);
     connect(view, &CQuorixView::togglesChanged, this, &CMainFrame::UpdateToggleChecks);
+    // A net's opening set by hand is one step of the undo history.
+    connect(controlBar->Measures(), &CMeasurePage::netOpeningChosen, this, [this](float opening) {
+        document->PerformStep([opening] { GetGame().SetNetOpening(opening); });
+        view->WakeFrames();
+    });
     connect(view, &CQuorixView::constructionRefused, this,
             [this](const QString& reason) { statusBar()->showMessage(reason, RefusalTimeoutMs); });
     connect(view, &CQuorixView::surfaceUnavailable, this, [this](const QString& message) {
@@ -228,8 +235,8 @@ void CMainFrame::ConnectViewAndDocument() {
 }
 
 void CMainFrame::UpdateTitle() {
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(document->Title(),
-                                                   StringTable::ApplicationTitle));
+    setWindowTitle(
+        QStringLiteral("%1[*] - %2").arg(document->Title(), StringTable::ApplicationTitle));
     setWindowModified(document->IsModified());
 }
 
@@ -242,10 +249,10 @@ void CMainFrame::UpdateToggleChecks() {
 void CMainFrame::OnAppLanguage() {
     const QStringList languages = {QStringLiteral("中文"), QStringLiteral("English")};
     bool chosen = false;
-    const QString language = QInputDialog::getItem(
-        this, QCoreApplication::translate("MainFrame", "语言 / Language"),
-        QCoreApplication::translate("MainFrame", "程序的语言："), languages,
-        ChosenLanguage() == UiLanguage::Chinese ? 0 : 1, false, &chosen);
+    const QString language =
+        QInputDialog::getItem(this, QCoreApplication::translate("MainFrame", "语言 / Language"),
+                              QCoreApplication::translate("MainFrame", "程序的语言："), languages,
+                              ChosenLanguage() == UiLanguage::Chinese ? 0 : 1, false, &chosen);
     if (!chosen) return;
     RememberLanguage(language == languages.first() ? UiLanguage::Chinese : UiLanguage::English);
     QMessageBox::information(

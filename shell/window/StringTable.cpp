@@ -65,6 +65,11 @@ QString Prompt(int commandId) {
          QT_TRANSLATE_NOOP(
              "StringTable",
              "选择一个多面体和不共线的三个点，用过这三点的平面把多面体切成两块\n切割")},
+        {ConstructNet,
+         QT_TRANSLATE_NOOP(
+             "StringTable",
+             "选择一个多面体（可以再选它的一个面作为底面），构造能展开和折起的展开图；"
+             "“运动”让它展开和折起\n展开图")},
         {ConstructPointOnCircle,
          QT_TRANSLATE_NOOP("StringTable",
                            "选择一个旋转体，在它的底面圆（球的赤道）上构造一点\n圆上的点")},

@@ -4,10 +4,13 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <boost/pointer_cast.hpp>
 
 #include "DocumentTestSupport.h"
 #include "GameFixture.h"
+#include "net/SolidNet.h"
 #include "section/CutPiece.h"
 
 namespace {
@@ -88,10 +91,66 @@ TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
     EXPECT_EQ(Picture(), before);
 }
 
+// "运动" on a selected net opens it to flat and folds it again, within
+// [0, 1]; the running motion is saved with the document and reads back.
+TEST_F(SectionDocumentTest, ANetOpensAndFoldsUnderMotionAndTheMotionReadsBack) {
+    GameApi& g = GetGame();
+    for (float z : {0.0f, 2.0f})
+        for (float y : {0.0f, 2.0f})
+            for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
+    g.CreatePolyhedron();
+    g.ClearSelected();
+    Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    ASSERT_EQ(g.ConstructNet(), 1);
+    float opening = -1.0f;
+    ASSERT_EQ(g.GetNetOpening(opening), 1);
+    EXPECT_EQ(opening, 0.0f);
+    g.Move(1);
+    ASSERT_EQ(Scene().motionButtons.size(), 1u);
+
+    float highest = 0.0f, lowest = 1.0f;
+    bool reachedFlat = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        g.Go();
+        g.GetNetOpening(opening);
+        ASSERT_GE(opening, 0.0f);
+        ASSERT_LE(opening, 1.0f);
+        highest = std::max(highest, opening);
+        if (highest == 1.0f) reachedFlat = true;
+        if (reachedFlat) lowest = std::min(lowest, opening);
+    }
+    EXPECT_TRUE(reachedFlat);
+    EXPECT_LT(lowest, 0.5f);  // it folds again after reaching flat
+
+    const std::string written = SavedScene();
+    EXPECT_NE(written.find("NetMove"), std::string::npos);
+    ASSERT_TRUE(LoadSceneText(written));
+    EXPECT_EQ(SavedScene(), written);
+    float before = 0.0f, after = 0.0f;
+    Scene().selectedOthers.clear();
+    for (const ShapePtr& shape : Scene().others)
+        if (boost::dynamic_pointer_cast<SolidNet>(shape)) Scene().selectedOthers.push_back(shape);
+    ASSERT_EQ(g.GetNetOpening(before), 1);
+    g.Go();
+    g.GetNetOpening(after);
+    EXPECT_NE(after, before);  // the motion read back still runs
+}
+
+TEST_F(SectionDocumentTest, ANetNeedsOnePolyhedronAndSaysSo) {
+    GameApi& g = GetGame();
+    g.ClearSelected();
+    EXPECT_EQ(g.ConstructNet(), 0);
+    EXPECT_EQ(g.GetLastMessageKey(), "net.selection");
+    float opening = 0.25f;
+    EXPECT_EQ(g.GetNetOpening(opening), 0);
+    EXPECT_EQ(opening, 0.25f);
+}
+
 TEST_F(SectionDocumentTest, ADocumentWithoutThemNamesNoKey) {
     BuildCornerTetrahedron("A");
     const std::string written = SavedScene();
-    for (const char* key : {"PointEdgePlane", "SectionFace", "CutPiece", "SolidNet", "NetPoint"})
+    for (const char* key :
+         {"PointEdgePlane", "SectionFace", "CutPiece", "SolidNet", "NetPoint", "NetMove"})
         EXPECT_EQ(written.find(key), std::string::npos) << key;
 }
 

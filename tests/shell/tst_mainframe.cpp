@@ -167,7 +167,8 @@ private slots:
                                                   "32886 圆上的点",
                                                   "-",
                                                   "32887 截面",
-                                                  "32888 切割"};
+                                                  "32888 切割",
+                                                  "32889 展开图"};
         // "画点" starts unchecked: the view's drawing mode starts off.
         QTest::newRow("tools") << 5 << "功能" << QStringList{"32776 画点", "-"};
         QTest::newRow("help") << 6 << "帮助(&H)"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -113,6 +114,32 @@ private slots:
         QAccessibleInterface* value = cells->cellAt(1, 2);
         QVERIFY(value);
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("2.6667"));
+    }
+
+    // 构造 → 展开图 on the selected tetrahedron: the slider appears for the
+    // selected net, a value set on it opens the net as one undo step.
+    void netOpeningSliderIsAnUndoStep() {
+        BuildTetrahedron();
+        tabs->setCurrentWidget(page);
+        QVERIFY(page->NetOpening()->isHidden());
+        int level = 0, selected = 0;
+        std::string tag, name;
+        for (int next = 0, i = 0; GetGame().GetNextNode(level, tag, name, selected, next, 1);
+             next = 1, ++i)
+            if (tag == "PHD") GetGame().SetSelect(tag, name, 1, i);
+        Run(CommandId::ConstructNet);
+        page->Refresh();
+        QVERIFY(page->NetOpening()->isVisible());
+        QCOMPARE(page->NetOpening()->value(), 0);
+
+        page->NetOpening()->setValue(CMeasurePage::OpeningSteps / 2);
+        float opening = 0.0f;
+        QCOMPARE(GetGame().GetNetOpening(opening), 1);
+        QCOMPARE(opening, 0.5f);
+        Run(CommandId::EditUndo);
+        float folded = -1.0f;
+        QCOMPARE(GetGame().GetNetOpening(folded), 1);
+        QCOMPARE(folded, 0.0f);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Motion animator steps.
 #include "animation/Move.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "change/ChangeCounters.h"
@@ -32,5 +33,14 @@ void CircleMove::Step() {
     // Kept within one turn, so the angle never grows past float precision.
     constexpr float fullTurn = 6.28318530717958647693f;
     pointOnCircle->angle = std::fmod(pointOnCircle->angle + pointOnCircle->step, fullTurn);
+    CountChange(GeometryChange | DocumentChange);
+}
+
+void NetMove::Step() {
+    if (!net) return;
+    // Turns back at each end, so the opening stays within [0, 1].
+    const float next = net->opening + speed;
+    if (next > 1.0f || next < 0.0f) speed = -speed;
+    net->opening = std::min(1.0f, std::max(0.0f, next));
     CountChange(GeometryChange | DocumentChange);
 }

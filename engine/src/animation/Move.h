@@ -1,11 +1,12 @@
 // The motion animators: one slides a point on a segment along its segment,
 // or a free point back and forth along the direction of a guide segment; the
-// other runs a point round its circle.
+// other runs a point round its circle; a third opens a net and folds it again.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
 
 #include "math/Point3D.h"
+#include "net/SolidNet.h"
 #include "shapes/CLine.h"
 #include "shapes/PointNormal.h"
 #include "shapes/PointOnCircle.h"
@@ -35,6 +36,14 @@ public:
     void Step() override;
 
     PointOnCirclePtr pointOnCircle;
+};
+
+// Opens a net to flat by `speed` per step and folds it again, on and on.
+class NetMove : public Move {
+public:
+    void Step() override;
+
+    SolidNetPtr net;
 };
 
 using MovePtr = boost::shared_ptr<Move>;

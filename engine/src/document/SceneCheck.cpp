@@ -46,8 +46,9 @@ bool AnimatorsComplete(const Button& button) {
     for (const MovePtr& move : button.moves) {
         if (!move) return false;
         const auto* round = dynamic_cast<const CircleMove*>(move.get());
+        const auto* opening = dynamic_cast<const NetMove*>(move.get());
         const bool slides = move->pointOnLine || (move->freePoint && move->guide) ||
-                            (round && round->pointOnCircle);
+                            (round && round->pointOnCircle) || (opening && opening->net);
         if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) || !IsFinite(move->speed))
             return false;
     }

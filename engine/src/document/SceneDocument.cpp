@@ -37,7 +37,7 @@ bool MakeKeyedSerializers() {
     return true;
 }
 
-const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>();
+const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, NetMove>();
 
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {

@@ -61,6 +61,7 @@ BOOST_CLASS_VERSION(SectionFace, 1)
 BOOST_CLASS_VERSION(CutPiece, 1)
 BOOST_CLASS_VERSION(SolidNet, 1)
 BOOST_CLASS_VERSION(NetPoint, 1)
+BOOST_CLASS_VERSION(NetMove, 1)
 
 // Kinds that came after the document's first layout. The scene does not name
 // them before its lists (that would change every document), so a document
@@ -72,6 +73,7 @@ BOOST_CLASS_EXPORT_KEY2(SectionFace, "SectionFace")
 BOOST_CLASS_EXPORT_KEY2(CutPiece, "CutPiece")
 BOOST_CLASS_EXPORT_KEY2(SolidNet, "SolidNet")
 BOOST_CLASS_EXPORT_KEY2(NetPoint, "NetPoint")
+BOOST_CLASS_EXPORT_KEY2(NetMove, "NetMove")
 
 // The classes a scene can hold through a pointer to Shape without having met
 // them before: a deleted segment, face or solid that a motion or a button
@@ -181,6 +183,7 @@ QUORIX_CONSTRUCT_ON_READ(SectionFace)
 QUORIX_CONSTRUCT_ON_READ(CutPiece)
 QUORIX_CONSTRUCT_ON_READ(SolidNet)
 QUORIX_CONSTRUCT_ON_READ(NetPoint)
+QUORIX_CONSTRUCT_ON_READ(NetMove)
 #undef QUORIX_CONSTRUCT_ON_READ
 
 // A reference count of the oldest layout, read into a local pointer first:
@@ -417,6 +420,12 @@ template <class Archive>
 void serialize(Archive& ar, CircleMove& move, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<::Move>(move) & move.pointOnCircle;
+}
+
+template <class Archive>
+void serialize(Archive& ar, NetMove& move, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<::Move>(move) & move.net;
 }
 
 template <class Archive>

@@ -212,6 +212,10 @@ int GameApi::SetNetOpening(float opening) {
     return Counted(EveryChange, 0, [=] { return Scene().SetNetOpening(opening); });
 }
 
+int GameApi::GetNetOpening(float& opening) {
+    return Shielded(0, [&] { return Scene().GetNetOpening(opening); });
+}
+
 void GameApi::SelectAll() {
     Counted(Appearance, [] { Scene().SelectAll(); });
 }

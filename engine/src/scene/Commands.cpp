@@ -70,6 +70,13 @@ ButtonPtr Container::BuildMoves() {
         }
         button->moves.push_back(move);
     }
+    for (const ShapePtr& shape : selectedOthers) {
+        if (auto net = boost::dynamic_pointer_cast<SolidNet>(shape)) {
+            boost::shared_ptr<NetMove> opening(new NetMove);
+            opening->net = net;
+            button->moves.push_back(opening);
+        }
+    }
     if (button->moves.empty()) return ButtonPtr();
     return button;
 }

@@ -115,6 +115,7 @@ public:
     // Sets the opening (0 folded … 1 flat) of every selected net; 1 when
     // there was one.
     int SetNetOpening(float opening);
+    int GetNetOpening(float& opening) const;
     // A free point at world (x, y, z), labelled `name` unless it is empty.
     // Nothing is made when a coordinate is not finite or lies beyond
     // MaximumCoordinate (GameApi.h).

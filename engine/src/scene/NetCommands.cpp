@@ -1,6 +1,6 @@
 // Nets of a convex solid, and their opening.
-#include <boost/make_shared.hpp>
 #include <algorithm>
+#include <boost/make_shared.hpp>
 #include <cmath>
 
 #include "change/ChangeCounters.h"
@@ -45,9 +45,13 @@ double WorldUpness(const Face& face, const Polyhedron& solid) {
 }  // namespace
 
 int Container::ConstructNet() {
-    if (selectedPolyhedra.size() != 1 || !selectedPolyhedra.front()) return 0;
+    lastRefusal = Refusal{};
+    if (selectedPolyhedra.size() != 1 || !selectedPolyhedra.front() ||
+        selectedPolyhedra.front()->faces.size() < 4) {
+        lastRefusal = {"net.selection", "展开图：请选择一个多面体（可以再选它的一个面作为底面）"};
+        return 0;
+    }
     const PolyhedronPtr solid = selectedPolyhedra.front();
-    if (solid->faces.size() < 4) return 0;
     auto net = boost::make_shared<SolidNet>();
     net->solid = solid;
     // A selected face of the solid stays put; else the one facing most nearly down.
@@ -55,12 +59,15 @@ int Container::ConstructNet() {
         if (!net->base && std::count(solid->faces.begin(), solid->faces.end(), face))
             net->base = face;
     if (!net->base) {
-        net->base = *std::min_element(
-            solid->faces.begin(), solid->faces.end(), [&](const FacePtr& f, const FacePtr& g) {
-                return WorldUpness(*f, *solid) < WorldUpness(*g, *solid);
-            });
+        net->base = *std::min_element(solid->faces.begin(), solid->faces.end(),
+                                      [&](const FacePtr& f, const FacePtr& g) {
+                                          return WorldUpness(*f, *solid) < WorldUpness(*g, *solid);
+                                      });
     }
-    if (!net->ChooseTree()) return 0;
+    if (!net->ChooseTree()) {
+        lastRefusal = {"net.overlaps", "找不到不重叠的展开方式，没有构造展开图"};
+        return 0;
+    }
     AddOther(net);
     selectedOthers.push_back(net);
     net->SetSelected(true);
@@ -94,4 +101,14 @@ int Container::SetNetOpening(float opening) {
     // kept positions must go stale at once.
     if (set > 0) CountChange(GeometryChange | DocumentChange);
     return set > 0 ? 1 : 0;
+}
+
+int Container::GetNetOpening(float& opening) const {
+    for (const ShapePtr& shape : selectedOthers) {
+        if (const auto* net = dynamic_cast<const SolidNet*>(shape.get())) {
+            opening = net->opening;
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -22,6 +22,7 @@ void VisitAnimators(const Button& button, const std::function<void(const ShapePt
         visit(move->freePoint);
         visit(move->guide);
         if (auto* round = dynamic_cast<CircleMove*>(move.get())) visit(round->pointOnCircle);
+        if (auto* opening = dynamic_cast<NetMove*>(move.get())) visit(opening->net);
     }
     for (const RotaterPtr& rotater : button.rotaters) {
         if (!rotater) continue;
