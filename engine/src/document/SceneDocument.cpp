@@ -20,6 +20,7 @@
 #include "game/Game.h"
 #include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
+#include "view/CoordinateRegistry.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadCo
 
 // Reads a whole document held in memory into the engine; nothing changes
 // unless it succeeds.
-bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
+bool ReadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
     if (size > MaximumDocumentSize) return false;
     if (CheckDocumentStart(bytes, size) != DocumentStart::Document) return false;
     ByteView view(bytes, size);
@@ -154,6 +155,15 @@ bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& s
     if (!ReadFresh(document, loaded, axes, context)) return false;
     Commit(game, loaded, axes, context, state);
     return true;
+}
+
+// ReadDocumentBytes, after which the scene it let go of (the engine's old one
+// or the refused read, both freed with the read's context) leaves nothing
+// behind in the registry.
+bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
+    const bool read = ReadDocumentBytes(bytes, size, game, state);
+    ForgetGoneRecords();
+    return read;
 }
 
 // A snapshot is a document followed by this separator and the position of

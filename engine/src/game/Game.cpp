@@ -83,6 +83,7 @@ int Game::NewScene() {
     SetView(FirstAzimuth, FirstElevation, 0);
     MakeAxes();
     ResetHelpLines();
+    ForgetGoneRecords();
     return 1;
 }
 

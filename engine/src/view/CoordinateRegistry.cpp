@@ -43,6 +43,12 @@ ReuseWatch& Watch() {
     return *watch;
 }
 
+void DropExpired(std::vector<boost::weak_ptr<Point3D>>& records) {
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const boost::weak_ptr<Point3D>& r) { return r.expired(); }),
+                  records.end());
+}
+
 bool LeftAsSeen(const std::list<CoordinateRecord>& registry, const ReuseWatch& watch) {
     if (registry.size() != watch.size) return false;
     return registry.empty() ||
@@ -54,9 +60,7 @@ bool LeftAsSeen(const std::list<CoordinateRecord>& registry, const ReuseWatch& w
 // among their owners.
 bool WatchedRecordMayBeFree(ReuseWatch& watch) {
     auto& records = watch.records;
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const boost::weak_ptr<Point3D>& r) { return r.expired(); }),
-                  records.end());
+    DropExpired(records);
     return std::any_of(records.begin(), records.end(),
                        [](const boost::weak_ptr<Point3D>& r) { return r.use_count() == 1; });
 }
@@ -116,11 +120,16 @@ void ReleaseCoordinate(const CoordinateRecord& record) {
     // once and registers none: the records that have gone are dropped
     // whenever the list has doubled, so it stays as long as the live ones.
     if (watch.records.size() < watch.dropGoneAt) return;
-    auto& records = watch.records;
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const boost::weak_ptr<Point3D>& r) { return r.expired(); }),
-                  records.end());
-    watch.dropGoneAt = 2 * records.size() + 64;
+    DropExpired(watch.records);
+    watch.dropGoneAt = 2 * watch.records.size() + 64;
+}
+
+void ForgetGoneRecords() {
+    ReuseWatch& watch = Watch();
+    DropExpired(watch.records);
+    watch.records.shrink_to_fit();
+    watch.dropGoneAt = 2 * watch.records.size() + 64;
+    ForgetGonePositions();
 }
 
 void ReexpressRegistry(const std::function<void()>& changeView) {

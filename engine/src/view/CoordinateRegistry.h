@@ -27,6 +27,12 @@ void RegisterPointCoordinate(const CoordinateRecord& record);
 // become reusable.
 void ReleaseCoordinate(const CoordinateRecord& record);
 
+// Forgets every record that has gone, in what registration watches and in the
+// kept world positions. Called once a whole scene has been let go of (a read,
+// an undo, a new scene), so that what the registry keeps besides its entries
+// follows the live records rather than every scene the process ever held.
+void ForgetGoneRecords();
+
 // Takes every registered record to world coordinates, runs `changeView` (which
 // rebuilds the matrices) and brings every record back into the new view. The
 // world positions are kept exactly (WorldPositions.h), so any number of view

@@ -33,10 +33,9 @@ KeptPositions& Kept() {
     return *kept;
 }
 
-// Records that have gone take their entries with them now and then, so the
-// table never holds many more entries than there are live records.
+// The entries of records that have gone. PlaceAt drops them whenever the
+// table holds many more entries than there are live records.
 void DropGoneRecords(KeptPositions& kept) {
-    if (kept.size() <= 2 * CoordinateRegistry().size() + 64) return;
     for (auto i = kept.begin(); i != kept.end();)
         i = i->second.record.expired() ? kept.erase(i) : std::next(i);
 }
@@ -111,7 +110,7 @@ void PlaceAt(const CoordinateRecord& record, const Vector3d& world) {
     *record = ViewPositionOf(world, record->w);
     KeptPositions& kept = Kept();
     kept[record.get()] = {record, world, record->x, record->y, record->z, placingRound};
-    DropGoneRecords(kept);
+    if (kept.size() > 2 * CoordinateRegistry().size() + 64) DropGoneRecords(kept);
 }
 
 void BeginPlacingAll() { ++placingRound; }
@@ -123,3 +122,5 @@ void EndPlacingAll() {
     for (auto i = kept.begin(); i != kept.end();)
         i = i->second.round != placingRound ? kept.erase(i) : std::next(i);
 }
+
+void ForgetGonePositions() { DropGoneRecords(Kept()); }

@@ -34,3 +34,6 @@ void PlaceAt(const CoordinateRecord& record, const Vector3d& world);
 // not placed between BeginPlacingAll and EndPlacingAll lose their positions.
 void BeginPlacingAll();
 void EndPlacingAll();
+
+// Drops the kept positions of records that have gone.
+void ForgetGonePositions();
