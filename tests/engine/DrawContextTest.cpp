@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -117,6 +118,43 @@ TEST_F(DrawContext, CircleRadiusIsAFixedHundredPixelsPerUnit) {
     View().unitY = 50.0f;
     dc.DrawCircle(0, 0, 0, 0.03f, kColour);
     dc.DrawCircle(0, 1, 1, 0.03f, kColour);
+}
+
+// A circle's box is handed over in ints: a radius too large for the pixel
+// range, or not a number, draws nothing, and the largest one drawn keeps its
+// box in the int range even around a centre that saturated.
+TEST_F(DrawContext, CirclesBeyondThePixelRangeAreLeftOut) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    struct Box {
+        int left, top, right, bottom;
+    };
+    const struct {
+        const char* name;
+        float y, radius;
+        bool drawn;
+        Box box;
+    } cases[] = {
+        {"the largest radius drawn", 0, 1e7f, true,
+         {300 - 1000000000, 300 - 1000000000, 300 + 1000000000, 300 + 1000000000}},
+        {"the largest radius around a saturated centre", 1e30f, 1e7f, true,
+         {0, 300 - 1000000000, 2000000000, 300 + 1000000000}},
+        {"one float step beyond", 0, std::nextafter(1e7f, Infinity), false, {}},
+        {"the largest float", 0, std::numeric_limits<float>::max(), false, {}},
+        {"infinity", 0, Infinity, false, {}},
+        {"minus infinity", 0, -Infinity, false, {}},
+        {"not a number", 0, std::numeric_limits<float>::quiet_NaN(), false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrictMock<MockRendox> surface;
+        DDC dc;
+        dc.SetSurface(&surface);
+        if (c.drawn)
+            EXPECT_CALL(surface,
+                        DrawEllipse(c.box.left, c.box.top, c.box.right, c.box.bottom, kColour))
+                .WillOnce(Return(1));
+        EXPECT_EQ(dc.DrawCircle(0, c.y, 0, c.radius, kColour), 1);
+    }
 }
 
 TEST_F(DrawContext, TextAndClearAreForwarded) {

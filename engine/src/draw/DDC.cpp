@@ -1,8 +1,9 @@
 // The drawing context on a drawing surface.
 #include "draw/DDC.h"
 
-#include "ICurveRendox.h"
+#include <cmath>
 
+#include "ICurveRendox.h"
 #include "view/ViewState.h"
 
 DDC::DDC() {
@@ -19,10 +20,16 @@ void DDC::Clear(int colour) {
 }
 
 int DDC::DrawCircle(float x, float y, float z, float radius, int colour) {
-    const WindowPoint c = Project(Point3D(x, y, z));
-    const int r = static_cast<int>(static_cast<double>(radius) * 100.0);
+    // A radius of more pixels than the pixel range has (or none that is a
+    // number) fits no int, and such a circle has no place on any window: it
+    // is left out, as segments beyond the range are. Within the range the
+    // box stays inside the int range, as the centre saturates there too.
+    const double r = std::trunc(static_cast<double>(radius) * 100.0);
+    if (!(std::fabs(r) <= PixelRange)) return 1;
     if (!surface) return 0;
-    return surface->DrawEllipse(c.x - r, c.y - r, c.x + r, c.y + r, colour);
+    const WindowPoint c = Project(Point3D(x, y, z));
+    const int pixels = static_cast<int>(r);
+    return surface->DrawEllipse(c.x - pixels, c.y - pixels, c.x + pixels, c.y + pixels, colour);
 }
 
 int DDC::DrawText(float x, float y, float z, const char* text, int colour) {

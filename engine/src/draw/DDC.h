@@ -15,7 +15,8 @@ public:
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
     void Clear(int colour) override;
     // A circle of radius trunc(radius * 100) pixels: the factor is fixed, so a
-    // point keeps its size whatever the unit scale.
+    // point keeps its size whatever the unit scale. A radius beyond the pixel
+    // range (ViewState.h) or not a number draws nothing.
     int DrawCircle(float x, float y, float z, float radius, int colour) override;
     int DrawText(float x, float y, float z, const char* text, int colour) override;
     ICurveRendox* Curves() override;
