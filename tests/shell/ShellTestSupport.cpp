@@ -20,27 +20,6 @@
 #include "view/QuorixView.h"
 #include "app/Settings.h"
 
-namespace {
-
-void CollectItems(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& items) {
-    items.append(item);
-    for (int i = 0; i < item->childCount(); ++i) CollectItems(item->child(i), items);
-}
-
-QList<QTreeWidgetItem*> ItemsInTreeOrder(const QTreeWidget& tree) {
-    QList<QTreeWidgetItem*> items;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) CollectItems(tree.topLevelItem(i), items);
-    return items;
-}
-
-int Depth(const QTreeWidgetItem* item) {
-    int depth = 0;
-    for (; item->parent(); item = item->parent()) ++depth;
-    return depth;
-}
-
-}  // namespace
-
 void IsolateSettings() {
     // A folder of this process's own: test programs run side by side.
     static QTemporaryDir folder;
@@ -67,20 +46,6 @@ void CloseWithoutSaving(std::unique_ptr<CMainFrame>& frame) {
     frame.reset();
 }
 
-QStringList TreeTexts(const QTreeWidget& tree) {
-    QStringList texts;
-    for (QTreeWidgetItem* item : ItemsInTreeOrder(tree))
-        texts.append(QString(2 * Depth(item), ' ') + item->text(0));
-    return texts;
-}
-
-QList<bool> TreeChecks(const QTreeWidget& tree) {
-    QList<bool> checks;
-    for (QTreeWidgetItem* item : ItemsInTreeOrder(tree))
-        checks.append(item->checkState(0) == Qt::Checked);
-    return checks;
-}
-
 QList<bool> EngineSelection() {
     QList<bool> selection;
     int level = 0, selected = 0;
@@ -89,10 +54,6 @@ QList<bool> EngineSelection() {
          more = GetGame().GetNextNode(level, tag, name, selected, 1, 0))
         selection.append(selected != 0);
     return selection;
-}
-
-QTreeWidgetItem* ItemInTreeOrder(const QTreeWidget& tree, int index) {
-    return ItemsInTreeOrder(tree).value(index);
 }
 
 QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item) {

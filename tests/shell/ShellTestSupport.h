@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "TreeReading.h"
+
 class CMainFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,14 +25,8 @@ bool WaitForFirstFrame(const CMainFrame& frame);
 std::unique_ptr<CMainFrame> OpenMaximisedMainWindow();
 // Closes the window without the question about saving.
 void CloseWithoutSaving(std::unique_ptr<CMainFrame>& frame);
-// Item texts in tree order; a child is indented by two spaces.
-QStringList TreeTexts(const QTreeWidget& tree);
-// Check states in tree order.
-QList<bool> TreeChecks(const QTreeWidget& tree);
 // The engine's selection flags along its current node list, without rebuilding it.
 QList<bool> EngineSelection();
-// The item at `index` in tree order.
-QTreeWidgetItem* ItemInTreeOrder(const QTreeWidget& tree, int index);
 // Where a click toggles the item's check box, in viewport coordinates.
 QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item);
 // Clicks the button with this text (any empty text: its first button) on the

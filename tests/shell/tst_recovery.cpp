@@ -1,7 +1,7 @@
-// Crash recovery with the real program: a program killed after a change
-// offers the work back when it starts again, under the document's name and
-// marked modified; a program still running keeps its copy to itself; copies
-// are written only after changes, at most once an interval, and a save or a
+// Crash recovery: `quorix` itself, killed after a change, has its work offered
+// back when the program starts again, under the document's name and marked
+// modified; a program still running keeps its copy to itself; copies are
+// written only after changes, at most once an interval, and a save or a
 // normal end removes them.
 #include <QAction>
 #include <QApplication>
@@ -10,9 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 #include <csignal>
-#include <cstring>
 #include <memory>
 
 #include "GameApi.h"
@@ -26,8 +24,6 @@
 #include "window/MainFrame.h"
 
 namespace {
-
-const char* const WorkAndWait = "--work-and-wait";
 
 void Run(CMainFrame& frame, int commandId) { frame.Action(commandId)->trigger(); }
 void ClickView(CMainFrame& frame, QPoint where) {
@@ -43,22 +39,25 @@ void BuildSegment(CMainFrame& frame) {
     Run(frame, CommandId::ConstructSegment);
 }
 
-// The program as `quorix` starts it, saving a document under the name given
-// and then changing it; it reports its copy once written and runs until it
-// is killed.
-int WorkUntilKilled(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    ConfigureApplication(app);
-    const std::unique_ptr<CMainFrame> frame = CreateMainWindow(StartupOptions{});
-    if (!QTest::qWaitForWindowExposed(frame.get()) || !WaitForFirstFrame(*frame)) return 1;
-    BuildSegment(*frame);
-    if (!frame->SaveDocumentAs(QString::fromLocal8Bit(argv[2]))) return 1;
-    ClickView(*frame, {300, 300});
-    Run(*frame, CommandId::ConstructPoint);
-    const QString copy = frame->Recovery()->CopyPath();
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 20000)) return 1;
-    QTextStream(stdout) << "copied " << TreeTexts(*frame->Tree()).join('|') << Qt::endl;
-    return app.exec();
+// A folder's recovery copies.
+QStringList Copies() {
+    return QDir(RecoveryCopy::Folder()).entryList({QStringLiteral("*.qrs")}, QDir::Files);
+}
+
+// `quorix` itself, opening `document`, with the driver loaded into it that
+// makes a change (driver/QuorixDriver.cpp). Copies are written after 200 ms.
+void StartProgramThatChanges(QProcess& program, const QString& document) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORIX_RECOVERY_INTERVAL_MS"), QStringLiteral("200"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString plugins = environment.value(QStringLiteral("QT_PLUGIN_PATH"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                       plugins.isEmpty() ? QStringLiteral(QUORIX_TEST_PLUGINS)
+                                         : QStringLiteral(QUORIX_TEST_PLUGINS ":") + plugins);
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quorixdriver"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(QUORIX_PROGRAM), {document});
 }
 
 }  // namespace
@@ -70,16 +69,21 @@ private slots:
     void initTestCase() { IsolateSettings(); }
 
     void killedProgramOffersItsWorkBack() {
+        // A lesson saved before the program starts.
         QTemporaryDir documents;
         const QString path = documents.filePath(QStringLiteral("lesson.qrx"));
+        std::unique_ptr<CMainFrame> lesson = OpenMaximisedMainWindow();
+        QVERIFY(lesson);
+        BuildSegment(*lesson);
+        QVERIFY(lesson->SaveDocumentAs(path));
+        Run(*lesson, CommandId::ViewTree);
+        const QStringList saved = TreeTexts(*lesson->Tree());
+        CloseWithoutSaving(lesson);
+
+        // The program opens it and changes it, and its copy is written.
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QUORIX_RECOVERY_INTERVAL_MS"), QStringLiteral("200"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(WorkAndWait), path});
-        QVERIFY(program.waitForStarted());
+        StartProgramThatChanges(program, path);
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         QString report;
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -87,8 +91,11 @@ private slots:
                 return report.contains('\n') || program.state() == QProcess::NotRunning;
             },
             60000));
-        QVERIFY2(report.startsWith(QStringLiteral("copied ")), qPrintable(report));
-        const QStringList worked = report.trimmed().mid(7).split('|');
+        QVERIFY2(report.startsWith(QStringLiteral("changed ")), qPrintable(report));
+        const QStringList worked = report.trimmed().mid(8).split('|');
+        QCOMPARE(worked.size(), saved.size() + 1);
+        QVERIFY(QTest::qWaitFor([] { return !Copies().isEmpty(); }, 20000));
+        QVERIFY(program.state() == QProcess::Running);
 
         // While it runs, its copy is its own: nobody else offers it.
         QVERIFY(RecoveryCopy::FindLeftBehind().empty());
@@ -109,13 +116,11 @@ private slots:
         QCOMPARE(frame->Document()->PathName(), QFileInfo(path).absoluteFilePath());
         QCOMPARE(frame->windowTitle(), QStringLiteral("lesson.qrx[*] - Quorix"));
         // The work is safe again at once: in this run's own copy, the old one gone.
-        const QStringList copies =
-            QDir(RecoveryCopy::Folder()).entryList({QStringLiteral("*.qrs")}, QDir::Files);
-        QCOMPARE(copies, QStringList{QFileInfo(frame->Recovery()->CopyPath()).fileName()});
+        QCOMPARE(Copies(), QStringList{QFileInfo(frame->Recovery()->CopyPath()).fileName()});
 
         // A normal end removes it; nothing is offered next time.
         CloseWithoutSaving(frame);
-        QVERIFY(QDir(RecoveryCopy::Folder()).entryList({QStringLiteral("*.qrs")}).isEmpty());
+        QVERIFY(Copies().isEmpty());
         QVERIFY(RecoveryCopy::FindLeftBehind().empty());
     }
 
@@ -152,7 +157,6 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && std::strcmp(argv[1], WorkAndWait) == 0) return WorkUntilKilled(argc, argv);
     QApplication app(argc, argv);
     // The program's names, so both runs look in the program's data folder.
     ConfigureApplication(app);
