@@ -5,14 +5,19 @@
 // shows as a difference in the drawing calls or in the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "change/ChangeCounters.h"
+#include "net/SolidNet.h"
 #include "scene/TreeList.h"
+#include "shapes/PointOnCircle.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 
@@ -119,6 +124,128 @@ void SelectInTree(std::mt19937& random, int count) {
     }
 }
 
+// The object tree as it is now.
+const std::vector<TreeRecord>& FreshTree() {
+    int level = 0, selected = 0;
+    std::string tag, name;
+    GetGame().GetNextNode(level, tag, name, selected, 0, 1);
+    return TreeList();
+}
+
+// Selects one polyhedron (a cut piece included) and `count` points: all but
+// the last drawn from its vertices and the points on its edges, the last any
+// point, so that the plane through them often cuts it (three vertices of a
+// small solid mostly span one of its faces); true when there was a polyhedron.
+bool SelectSolidAndItsPoints(std::mt19937& random, int count) {
+    GetGame().ClearSelected();
+    SelectInTree<Polyhedron>(random, 1);
+    const std::vector<TreeRecord>& list = FreshTree();
+    const Polyhedron* solid = nullptr;
+    for (const TreeRecord& record : list)
+        if (auto* p = dynamic_cast<Polyhedron*>(record.shape.get()); p && p->IsSelected())
+            solid = p;
+    if (!solid) return false;
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Shape* shape = list[i].shape.get();
+        const bool vertex = std::any_of(solid->vertices.begin(), solid->vertices.end(),
+                                        [&](const PointPtr& v) { return v.get() == shape; });
+        const auto* onLine = dynamic_cast<const PointOL*>(shape);
+        const bool onEdge =
+            onLine && std::any_of(solid->edges.begin(), solid->edges.end(),
+                                  [&](const CLinePtr& e) { return e == onLine->line; });
+        if (vertex || onEdge) candidates.push_back(int(i));
+    }
+    std::shuffle(candidates.begin(), candidates.end(), random);
+    for (int n = 0; n + 1 < count && n < int(candidates.size()); ++n)
+        GetGame().SetSelect(list[candidates[n]].tag, "A", 1, candidates[n]);
+    SelectInTree<Point>(random, 1);
+    return true;
+}
+
+// The constructions of round solids, sections, cuts and nets, each with a
+// selection it takes often. Returns the command's name; `made` tells whether
+// it made (or started) something.
+std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
+    GameApi& game = GetGame();
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const std::size_t before = FreshTree().size();
+    const int choice = pick(9);
+    // Hiding against round solids is the costly part of a picture: a scene
+    // keeps a few, and deleting one is a change of its own (its points on
+    // circles go with it).
+    if (choice < 2) {
+        int rounds = 0;
+        for (const TreeRecord& record : FreshTree())
+            rounds += dynamic_cast<RoundSolid*>(record.shape.get()) != nullptr;
+        if (rounds >= 1) {
+            game.ClearSelected();
+            SelectInTree<RoundSolid>(random, 1);
+            game.Delete(0);
+            made = FreshTree().size() < before;
+            return "Delete a round solid";
+        }
+    }
+    switch (choice) {
+        case 0: {
+            // Cylinder, cone, frustum, sphere: the points they take, in order.
+            const int kind = 1 + pick(4);
+            const int points[] = {0, 3, 3, 4, 2};
+            game.ClearSelected();
+            SelectInTree<Point>(random, points[kind]);
+            made = game.ConstructRound(kind) == 1;
+            return "ConstructRound " + std::to_string(kind);
+        }
+        case 1: {
+            // The sphere around four points or a solid, or inside a solid.
+            const int kind = 5 + pick(2);
+            game.ClearSelected();
+            if (kind == 5 && pick(2))
+                SelectInTree<Point>(random, 4);
+            else
+                SelectInTree<Polyhedron>(random, 1);
+            made = game.ConstructRound(kind) == 1;
+            return "ConstructRound " + std::to_string(kind);
+        }
+        case 2:
+            game.ClearSelected();
+            SelectInTree<RoundSolid>(random, 1);
+            game.ConstructPoint(8);
+            made = FreshTree().size() > before;
+            return "ConstructPoint 8";
+        case 3:
+            game.ClearSelected();
+            SelectInTree<PointOnCircle>(random, 1);
+            game.Move(1);
+            made = game.AnimationRunning();
+            return "Move a point on a circle";
+        case 4:
+            made = SelectSolidAndItsPoints(random, 3) && game.ConstructSection() == 1;
+            return "ConstructSection";
+        case 5:
+            made = SelectSolidAndItsPoints(random, 3) && game.CutSolid() == 1;
+            return "CutSolid";
+        case 6:
+            game.ClearSelected();
+            SelectInTree<Polyhedron>(random, 1);
+            if (pick(2)) SelectInTree<Face>(random, 1);
+            made = game.ConstructNet() == 1;
+            return "ConstructNet";
+        case 7:
+            game.ClearSelected();
+            SelectInTree<SolidNet>(random, 1);
+            made = game.SetNetOpening(std::uniform_real_distribution<float>(0, 1)(random)) == 1;
+            return "SetNetOpening";
+        default:
+            // A solid from a handful of points, for the sections, cuts and nets.
+            game.ClearSelected();
+            SelectInTree<Point>(random, 4 + pick(4));
+            game.CreatePolyhedron();
+            made = FreshTree().size() > before;
+            return "CreatePolyhedron";
+    }
+}
+
 TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     GameApi& game = GetGame();
     std::mt19937 random(18);
@@ -129,11 +256,17 @@ TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     float a = 0, b = 0, c = 0;
     std::string name;
     int animatedFrames = 0;
+    std::map<std::string, int> made, tried;
 
     for (int step = 0; step < 3000; ++step) {
-        const int action = pick(100);
+        const int action = pick(115);
         std::string command;
-        if (action < 12) {
+        if (action >= 100) {
+            bool success = false;
+            command = RoundSectionOrNet(random, success);
+            made[command] += success;
+            ++tried[command];
+        } else if (action < 12) {
             command = "CreatePN";
             game.CreatePN(place(random), place(random), place(random), pick(3) ? "" : "P");
         } else if (action < 22) {
@@ -262,6 +395,12 @@ TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     }
     // The run did animate: moving points and turning solids were compared too.
     EXPECT_GT(animatedFrames, 50);
+    // Every kind of construction was made and compared, more than once.
+    for (const auto& [command, count] : made) {
+        EXPECT_GE(count, 2) << command;
+        std::printf("%s: made %d times of %d\n", command.c_str(), count, tried[command]);
+    }
+    EXPECT_EQ(made.size(), 14u);
     std::remove(file.c_str());
 }
 
