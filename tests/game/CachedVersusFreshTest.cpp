@@ -214,6 +214,10 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
             made = FreshTree().size() > before;
             return "ConstructPoint 8";
         case 3:
+            // Alone for a while: other motions and turns count a change at
+            // every frame and would cover for this one.
+            game.Move(3);
+            game.Rotator(3);
             game.ClearSelected();
             SelectInTree<PointOnCircle>(random, 1);
             game.Move(1);
