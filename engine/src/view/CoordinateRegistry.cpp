@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <boost/weak_ptr.hpp>
-#include <unordered_set>
+#include <iterator>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "view/ViewState.h"
@@ -11,95 +13,120 @@
 
 namespace {
 
-// What registration knows of the registry, so that it can append without
-// walking the registry when no entry can be reusable, as is the rule while a
-// scene is being built.
+using Entry = std::list<CoordinateRecord>::iterator;
+
+// What registration knows of the registry, so that it finds the first
+// reusable entry without walking the registry.
 //
-// An entry is reusable once nobody but the registry holds its record. After
-// each registration every entry is one of these: held by a free point, which
-// reports when it lets go; holding one of `records`; reusable already (then
-// `reusableLeft` is set); or put there behind registration's back, which
-// changes the registry's size or last entry. Entries that arrive that way (a
-// document's registry) are held by the free points that arrive with them.
-struct ReuseWatch {
-    // The registry as the last registration left it.
+// An entry is reusable once nobody but the registry holds its record. Every
+// entry that may be reusable is a candidate: those that were reusable or held
+// by silent holders when the registry was last indexed, those whose record a
+// free point has let go of, and those registered by someone else than a free
+// point. Entries put there behind registration's back (a document's registry)
+// change the registry's size or last entry, and the registry is indexed again.
+struct ReuseIndex {
+    // The registry as the last indexing or registration left it.
     std::size_t size = 0;
     const CoordinateRecord* last = nullptr;
     const Point3D* lastRecord = nullptr;
-    // Some entry was still reusable when the last registration walked the registry.
-    bool reusableLeft = false;
+    // Every entry by its place from the front, and the place of each record.
+    std::vector<Entry> entries;
+    std::unordered_map<const Point3D*, std::size_t> placeOf;
+    // Places of the entries that may be reusable, front first.
+    std::set<std::size_t> candidates;
     // Records that may lose their last holder but the registry without anyone
-    // telling: those a free point has let go of, and those registered by
-    // someone else than their free point.
-    std::vector<boost::weak_ptr<Point3D>> records;
-    // When `records` next drops the records that have gone (ReleaseCoordinate).
+    // telling, kept for the next indexing: those registered by someone else
+    // than their free point, and those free points have let go of.
+    std::vector<boost::weak_ptr<Point3D>> silent;
+    // When `silent` next drops the records that have gone.
     std::size_t dropGoneAt = 64;
+    // Entries and candidates looked at so far.
+    std::size_t visits = 0;
 };
 
 // Never destroyed: free points that outlive the other statics at process exit
 // still report to it.
-ReuseWatch& Watch() {
-    static ReuseWatch* const watch = new ReuseWatch;
-    return *watch;
+ReuseIndex& Index() {
+    static ReuseIndex* const index = new ReuseIndex;
+    return *index;
 }
 
-void DropExpired(std::vector<boost::weak_ptr<Point3D>>& records) {
+bool LeftAsSeen(const std::list<CoordinateRecord>& registry, const ReuseIndex& index) {
+    if (registry.size() != index.size) return false;
+    return registry.empty() ||
+           (&registry.back() == index.last && registry.back().get() == index.lastRecord);
+}
+
+void DropGoneSilentRecords(ReuseIndex& index) {
+    auto& records = index.silent;
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [](const boost::weak_ptr<Point3D>& r) { return r.expired(); }),
                   records.end());
+    index.dropGoneAt = 2 * records.size() + 64;
 }
 
-bool LeftAsSeen(const std::list<CoordinateRecord>& registry, const ReuseWatch& watch) {
-    if (registry.size() != watch.size) return false;
-    return registry.empty() ||
-           (&registry.back() == watch.last && registry.back().get() == watch.lastRecord);
+void RememberLast(const std::list<CoordinateRecord>& registry, ReuseIndex& index) {
+    index.size = registry.size();
+    index.last = registry.empty() ? nullptr : &registry.back();
+    index.lastRecord = registry.empty() ? nullptr : registry.back().get();
 }
 
-// Whether a watched record is held by one owner only, which may be the
-// registry. Records nobody holds any more are forgotten: the registry is not
-// among their owners.
-bool WatchedRecordMayBeFree(ReuseWatch& watch) {
-    auto& records = watch.records;
-    DropExpired(records);
-    return std::any_of(records.begin(), records.end(),
-                       [](const boost::weak_ptr<Point3D>& r) { return r.use_count() == 1; });
-}
-
-// The reuse rule itself, walking the registry from the front. The walk goes on
-// to the end to learn what the next registration needs: whether an entry is
-// still reusable, and which watched records are still in the registry.
-void ReuseOrAppend(std::list<CoordinateRecord>& registry, const CoordinateRecord& record,
-                   ReuseWatch& watch) {
-    std::unordered_set<const Point3D*> watched;
-    for (const boost::weak_ptr<Point3D>& r : watch.records)
-        if (const CoordinateRecord held = r.lock()) watched.insert(held.get());
-    watch.records.clear();
-    watch.reusableLeft = false;
-    bool placed = false;
-    for (CoordinateRecord& entry : registry) {
-        const bool reusable = entry.use_count() <= 1;
-        if (reusable && !placed) {
-            entry = record;
-            placed = true;
-            continue;
-        }
-        watch.reusableLeft |= reusable;
-        if (watched.erase(entry.get())) watch.records.push_back(entry);
+// Indexes the registry afresh after a change behind registration's back: one
+// walk, whose cost the change itself (a document read) already paid.
+void IndexAfresh(std::list<CoordinateRecord>& registry, ReuseIndex& index) {
+    index.entries.clear();
+    index.placeOf.clear();
+    index.candidates.clear();
+    for (Entry entry = registry.begin(); entry != registry.end(); ++entry) {
+        const std::size_t place = index.entries.size();
+        ++index.visits;
+        index.entries.push_back(entry);
+        if (*entry) index.placeOf[entry->get()] = place;
+        if (entry->use_count() <= 1) index.candidates.insert(place);
     }
-    if (!placed) registry.push_back(record);
+    DropGoneSilentRecords(index);
+    for (const boost::weak_ptr<Point3D>& r : index.silent) {
+        const auto found = index.placeOf.find(r.lock().get());
+        if (found != index.placeOf.end()) index.candidates.insert(found->second);
+    }
+    RememberLast(registry, index);
 }
 
+ReuseIndex& IndexOf(std::list<CoordinateRecord>& registry) {
+    ReuseIndex& index = Index();
+    if (!LeftAsSeen(registry, index)) IndexAfresh(registry, index);
+    return index;
+}
+
+// The reuse rule: the first entry that nobody but the registry holds takes
+// the record, else it goes to the end.
 void Register(const CoordinateRecord& record, bool ownerReportsRelease) {
     std::list<CoordinateRecord>& registry = CoordinateRegistry();
-    ReuseWatch& watch = Watch();
-    if (!LeftAsSeen(registry, watch) || watch.reusableLeft || WatchedRecordMayBeFree(watch))
-        ReuseOrAppend(registry, record, watch);
-    else
+    ReuseIndex& index = IndexOf(registry);
+    std::size_t place = index.entries.size();
+    for (const std::size_t candidate : index.candidates) {
+        ++index.visits;
+        if (index.entries[candidate]->use_count() <= 1) {
+            place = candidate;
+            break;
+        }
+    }
+    if (place < index.entries.size()) {
+        CoordinateRecord& entry = *index.entries[place];
+        if (entry) index.placeOf.erase(entry.get());
+        entry = record;
+        index.candidates.erase(place);
+    } else {
         registry.push_back(record);
-    if (!ownerReportsRelease) watch.records.push_back(record);
-    watch.size = registry.size();
-    watch.last = &registry.back();
-    watch.lastRecord = registry.back().get();
+        index.entries.push_back(std::prev(registry.end()));
+    }
+    index.placeOf[record.get()] = place;
+    if (!ownerReportsRelease) {
+        index.candidates.insert(place);
+        index.silent.push_back(record);
+        if (index.silent.size() >= index.dropGoneAt) DropGoneSilentRecords(index);
+    }
+    RememberLast(registry, index);
 }
 
 }  // namespace
@@ -114,23 +141,34 @@ void RegisterCoordinate(const CoordinateRecord& record) { Register(record, false
 void RegisterPointCoordinate(const CoordinateRecord& record) { Register(record, true); }
 
 void ReleaseCoordinate(const CoordinateRecord& record) {
-    ReuseWatch& watch = Watch();
-    watch.records.push_back(record);
-    // A scene freed as a whole (a read, an undo) lets go of every record at
-    // once and registers none: the records that have gone are dropped
-    // whenever the list has doubled, so it stays as long as the live ones.
-    if (watch.records.size() < watch.dropGoneAt) return;
-    DropExpired(watch.records);
-    watch.dropGoneAt = 2 * watch.records.size() + 64;
+    // The registry itself is not touched: points that outlive it at process
+    // exit still report. When the index is stale the next registration
+    // indexes afresh and finds the record among the silent ones.
+    ReuseIndex& index = Index();
+    const auto found = index.placeOf.find(record.get());
+    if (found != index.placeOf.end()) index.candidates.insert(found->second);
+    // Someone else may still hold it, and the registry may be put aside and
+    // come back: kept until it has gone.
+    index.silent.push_back(record);
+    if (index.silent.size() >= index.dropGoneAt) DropGoneSilentRecords(index);
 }
 
 void ForgetGoneRecords() {
-    ReuseWatch& watch = Watch();
-    DropExpired(watch.records);
-    watch.records.shrink_to_fit();
-    watch.dropGoneAt = 2 * watch.records.size() + 64;
+    ReuseIndex& index = Index();
+    DropGoneSilentRecords(index);
+    index.silent.shrink_to_fit();
+    // The index of the scene let go of: the next registration indexes the
+    // registry that replaced it.
+    std::vector<Entry>().swap(index.entries);
+    std::unordered_map<const Point3D*, std::size_t>().swap(index.placeOf);
+    index.candidates.clear();
+    index.size = 0;
+    index.last = nullptr;
+    index.lastRecord = nullptr;
     ForgetGonePositions();
 }
+
+std::size_t CoordinateRegistryVisits() { return Index().visits; }
 
 void ReexpressRegistry(const std::function<void()>& changeView) {
     std::list<CoordinateRecord>& registry = CoordinateRegistry();

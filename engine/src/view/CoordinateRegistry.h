@@ -4,6 +4,7 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <cstddef>
 #include <functional>
 #include <list>
 
@@ -15,7 +16,9 @@ using CoordinateRecord = boost::shared_ptr<Point3D>;
 std::list<CoordinateRecord>& CoordinateRegistry();
 
 // Registers a new record: the first entry that nobody but the registry holds
-// any more is reused, otherwise the record is appended.
+// any more is reused, otherwise the record is appended. Registration keeps an
+// index of the entries that may be reusable, so it does not walk the registry
+// (only once after the registry was replaced or changed behind its back).
 void RegisterCoordinate(const CoordinateRecord& record);
 
 // RegisterCoordinate for the record of a free point, which keeps it until it
@@ -27,7 +30,11 @@ void RegisterPointCoordinate(const CoordinateRecord& record);
 // become reusable.
 void ReleaseCoordinate(const CoordinateRecord& record);
 
-// Forgets every record that has gone, in what registration watches and in the
+// Entries and reuse candidates registration and release have looked at so
+// far, for tests that count the work.
+std::size_t CoordinateRegistryVisits();
+
+// Forgets every record that has gone, in what registration keeps and in the
 // kept world positions. Called once a whole scene has been let go of (a read,
 // an undo, a new scene), so that what the registry keeps besides its entries
 // follows the live records rather than every scene the process ever held.

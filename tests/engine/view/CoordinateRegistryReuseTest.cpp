@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WalkingRegistryModel.h"
+#include "shapes/PointNormal.h"
 
 namespace {
 
@@ -96,6 +97,28 @@ TEST_F(CoordinateRegistryReuseTest, RandomHistoriesLeaveTheEntriesOfTheWalk) {
         ASSERT_EQ(RegistryEntries(), model.Entries()) << "after step " << step;
     }
     EXPECT_GT(reuses, 100);
+}
+
+// Deleting k of n free points and making k new ones reuses the k entries, and
+// the work is counted by the entries looked at: a walk of the registry per new
+// point would look at about k times n.
+TEST_F(CoordinateRegistryReuseTest, NewPointsAfterDeletionsDoNotWalkTheRegistry) {
+    const int n = 20000, k = 2000;
+    std::vector<boost::shared_ptr<PointNormal>> points;
+    for (int i = 0; i < n; ++i)
+        points.push_back(boost::make_shared<PointNormal>(float(i), 0.0f, 0.0f, 1.0f));
+    // Deleted from the middle out, so that reused entries lie far from the front.
+    for (int i = 0; i < k; ++i) points[n / 2 + i].reset();
+    const std::size_t size = CoordinateRegistry().size();
+    const std::size_t before = CoordinateRegistryVisits();
+    for (int i = 0; i < k; ++i)
+        points.push_back(boost::make_shared<PointNormal>(0.0f, float(i), 0.0f, 1.0f));
+    EXPECT_LE(CoordinateRegistryVisits() - before, std::size_t(2 * k));
+    // Every new point took a freed entry, front first, in the order of the walk.
+    EXPECT_EQ(CoordinateRegistry().size(), size);
+    const std::vector<const Point3D*> entries = RegistryEntries();
+    for (int i = 0; i < k; ++i)
+        EXPECT_EQ(entries[std::size_t(n / 2 + i)], points[std::size_t(n + i)]->coordinates.get());
 }
 
 }  // namespace
