@@ -163,4 +163,26 @@ TEST_F(ChangeCountersTest, AFrameAfterASelectionChangeRunsNoPassBeforeDrawing) {
     EXPECT_GT(TheGame().preparations, prepared);
 }
 
+// Round solids keep their curves' hidden parts like everything else, except
+// across a change of units: those are sampled a few pixels apart.
+TEST_F(ChangeCountersTest, RoundSolidsKeepTheirPassesUntilGeometryOrUnitsChange) {
+    GameApi& game = GetGame();
+    game.CreatePN(0, 0, 0, "");
+    game.CreatePN(0, 0, 2, "");
+    game.CreatePN(1, 0, 0, "");
+    ASSERT_EQ(game.ConstructRound(1), 1);
+    game.Go();
+    game.Go();
+    const std::uint64_t prepared = TheGame().preparations;
+    game.ClearSelected();
+    game.Go();
+    EXPECT_EQ(TheGame().preparations, prepared);
+    game.SetUnit(60, 60);
+    game.Go();
+    EXPECT_EQ(TheGame().preparations, prepared + 1);
+    game.Go();
+    EXPECT_EQ(TheGame().preparations, prepared + 1);
+    game.SetUnit(100, 100);
+}
+
 }  // namespace

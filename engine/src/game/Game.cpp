@@ -128,10 +128,18 @@ int Game::Frame() {
 
 void Game::PrepareScene() {
     // Nothing the passes depend on has changed since they last ran: their
-    // results (planes, boxes, hidden parts) still hold.
+    // results (planes, boxes, hidden parts) still hold. Round solids' hidden
+    // parts are found by samples a few pixels apart, so they hold only for
+    // the units they were worked out at: kept work then draws exactly what
+    // fresh work would, a still picture at another scale included.
     const std::uint64_t before = Changes().geometry;
-    if (CachesEnabled() && preparedAt == before && !scene.ShapesMayTick()) return;
+    const ViewState& view = View();
+    const bool unitsHold =
+        scene.rounds.empty() || (view.unitX == preparedUnitX && view.unitY == preparedUnitY);
+    if (CachesEnabled() && preparedAt == before && unitsHold && !scene.ShapesMayTick()) return;
     ++preparations;
+    preparedUnitX = view.unitX;
+    preparedUnitY = view.unitY;
     scene.UpdateShapes();
     scene.ComputePlanes();
     scene.ResetHiddenParts();

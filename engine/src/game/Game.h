@@ -104,6 +104,9 @@ public:
     // The geometry count at which the passes before drawing last ran to a
     // settled result; 0 when they must run again.
     std::uint64_t preparedAt = 0;
+    // The view's units when they last ran.
+    float preparedUnitX = 0.0f;
+    float preparedUnitY = 0.0f;
     // How many times those passes ran: the work frames did not save.
     std::uint64_t preparations = 0;
     int helpLinesOn = 0;

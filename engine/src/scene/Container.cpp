@@ -97,10 +97,12 @@ void Container::UpdateAll() {
 
 void Container::ComputePlanes() {
     for (const auto& s : polyhedra) s->ComputePlane();
-    for (const auto& s : rounds) s->ComputePlane();
     for (const auto& s : faces) s->ComputePlane();
     for (const auto& s : lines) s->ComputePlane();
     for (const auto& s : others) s->ComputePlane();
+    // Last: a round solid keeps the body its points give, and a point where a
+    // segment meets a face moves with the face's plane, worked out above.
+    for (const auto& s : rounds) s->ComputePlane();
 }
 
 void Container::ResetHiddenParts() {

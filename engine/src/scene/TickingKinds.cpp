@@ -13,8 +13,10 @@
 #include "shapes/Face.h"
 #include "shapes/Label.h"
 #include "shapes/PointNormal.h"
+#include "shapes/PointOnCircle.h"
 #include "shapes/Points.h"
 #include "shapes/Polyhedron.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 
@@ -30,9 +32,10 @@ struct KindList {
     static std::unordered_set<std::type_index> TypeIds() { return {typeid(Kinds)...}; }
 };
 
-using EngineKinds = KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV,
-                             ConPointMore, CLine, Face, Polyhedron, CCoordinate, Label, Button,
-                             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>;
+using EngineKinds =
+    KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV, ConPointMore,
+             PointOnCircle, CLine, Face, Polyhedron, RoundSolid, CCoordinate, Label, Button,
+             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>;
 
 }  // namespace
 
