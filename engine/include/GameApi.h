@@ -83,6 +83,13 @@ enum SaveProblem {
 // keeps every position finite.
 constexpr float MaximumCoordinate = 10000.0f;
 
+// The views of a drafting page, each looking along a world axis.
+enum AxisView {
+    FrontAxisView = 1,  // from +x toward -x: world y to the right, z up
+    LeftAxisView = 2,   // from -y toward +y: world x to the right, z up
+    TopAxisView = 3,    // down from +z: world y to the right, x toward the bottom
+};
+
 class GAME_API GameApi {
 public:
     GameApi& operator=(const GameApi& other);
@@ -105,6 +112,13 @@ public:
     // the attached surface, origin and units stay as they were. Returns 1, or
     // 0 before Init, for a null surface or a scale below 1.
     int DrawInto(IRendox* surface, int originX, int originY, int scale);
+    // The figure's shapes alone (no axes, help lines or buttons) seen along
+    // a world axis, `view` an AxisView, drawn into `surface` as DrawInto
+    // draws, at the window's horizontal pixels per unit in both directions
+    // so that every view of a page has one scale. The window's view is left
+    // exactly as it was. Returns 1, or 0 before Init, for a null surface, a
+    // scale below 1 or a view that is not an AxisView.
+    int DrawAxisView(IRendox* surface, int view, int originX, int originY, int scale);
     // Runs the engine's own message loop on the calling thread, with a frame
     // whenever no message waits, until the quit message. Returns 1.
     int Loop();

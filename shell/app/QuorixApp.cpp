@@ -35,7 +35,8 @@ struct ProgramOptions {
         parser.setApplicationDescription(QCoreApplication::translate(
             "QuorixApp",
             "Quorix：立体几何图形的构建与观察\n\n不开窗口导出图形：\n  quorix --export 图形.qrx "
-            "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]"));
+            "输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]\n"
+            "三视图：\n  quorix --export 图形.qrx 输出.{png,svg,pdf,tex} --three-views [--scale 倍数]"));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(print);

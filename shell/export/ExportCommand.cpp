@@ -14,6 +14,7 @@
 #include "GameApi.h"
 #include "app/QuorixApp.h"
 #include "export/CurrentFigure.h"
+#include "export/ThreeViewFigure.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ QString Usage() {
     return QCoreApplication::translate(
         "ExportCommand",
         "用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] "
-        "[--scale 倍数]\n");
+        "[--scale 倍数]\n"
+        "      quorix --export 图形.qrx 输出.{png,svg,pdf,tex} --three-views [--scale 倍数]\n");
 }
 
 bool ParseSize(const QString& text, QSize& size) {
@@ -60,7 +62,8 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
     const QCommandLineOption view(QStringLiteral("view"), QString(), QStringLiteral("AZ,EL"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
-    parser.addOptions({exportOption, size, view, scale});
+    const QCommandLineOption threeViews(QStringLiteral("three-views"));
+    parser.addOptions({exportOption, size, view, scale, threeViews});
     if (!parser.parse(arguments)) {
         error = parser.errorText() + QLatin1Char('\n') + Usage();
         return std::nullopt;
@@ -78,6 +81,14 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
                                             "输出文件“%1”应以 .png、.svg、.pdf 或 .tex 结尾。\n")
                     .arg(request.output);
         return std::nullopt;
+    }
+    if (parser.isSet(threeViews)) {
+        if (parser.isSet(size) || parser.isSet(view)) {
+            error = QCoreApplication::translate(
+                "ExportCommand", "--three-views 不能与 --size 或 --view 同时使用。\n");
+            return std::nullopt;
+        }
+        request.threeViews = true;
     }
     if (parser.isSet(size)) {
         if (!ParseSize(parser.value(size), request.canvas)) {
@@ -127,8 +138,10 @@ int RunExport(const ExportRequest& request) {
     options.fitToContent = request.fitToContent;
     options.scale = request.scale;
     options.title = QFileInfo(request.figure).completeBaseName();
+    const Figure figure = request.threeViews ? ThreeViewFigure(options.style.font)
+                                             : CurrentFigure(request.canvas);
     QString error;
-    if (!WriteFigure(CurrentFigure(request.canvas), request.output, options, error)) {
+    if (!WriteFigure(figure, request.output, options, error)) {
         err << error << '\n';
         return 1;
     }

@@ -1,5 +1,6 @@
 // The headless picture maker:
 //   quorix --export FIGURE.qrx OUT.{png,svg,pdf,tex} [--size WxH] [--view AZ,EL] [--scale N]
+//   quorix --export FIGURE.qrx OUT.{png,svg,pdf,tex} --three-views [--scale N]
 // It needs no display and no drawing-surface library.
 #pragma once
 
@@ -19,6 +20,9 @@ struct ExportRequest {
     std::optional<int> azimuth;  // tenths of a degree, as the engine takes them
     std::optional<int> elevation;
     int scale = 1;
+    // The 三视图 page instead of the view: drawn along the world axes and
+    // fitted to its content, so it takes neither a size nor a view.
+    bool threeViews = false;
 };
 
 // Whether the arguments ask for an export rather than the window.

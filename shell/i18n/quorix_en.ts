@@ -219,12 +219,6 @@ Everything else works as usual.</translation>
 <context>
     <name>ExportCommand</name>
     <message>
-        <source>用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]
-</source>
-        <translation>Usage: quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]
-</translation>
-    </message>
-    <message>
         <source>输出文件“%1”应以 .png、.svg、.pdf 或 .tex 结尾。
 </source>
         <translation>The output file &quot;%1&quot; should end in .png, .svg, .pdf or .tex.
@@ -252,6 +246,20 @@ Everything else works as usual.</translation>
         <source>无法读取“%1”：该文件不存在、无法读取，或者不是 Quorix 文档。
 </source>
         <translation>Cannot read &quot;%1&quot;: the file does not exist, cannot be read, or is not a Quorix document.
+</translation>
+    </message>
+    <message>
+        <source>用法：quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]
+      quorix --export 图形.qrx 输出.{png,svg,pdf,tex} --three-views [--scale 倍数]
+</source>
+        <translation>Usage: quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]
+       quorix --export figure.qrx output.{png,svg,pdf,tex} --three-views [--scale FACTOR]
+</translation>
+    </message>
+    <message>
+        <source>--three-views 不能与 --size 或 --view 同时使用。
+</source>
+        <translation>--three-views cannot be used together with --size or --view.
 </translation>
     </message>
 </context>
@@ -407,6 +415,10 @@ Choosing No discards these changes.</translation>
     <message>
         <source>无法恢复这些更改：恢复副本已损坏。</source>
         <translation>These changes cannot be restored: the recovery copy is damaged.</translation>
+    </message>
+    <message>
+        <source>导出三视图</source>
+        <translation>Export Three Views</translation>
     </message>
 </context>
 <context>
@@ -699,6 +711,10 @@ Choosing No discards these changes.</translation>
         <source>展开图</source>
         <translation>Net</translation>
     </message>
+    <message>
+        <source>导出三视图...</source>
+        <translation>Export Three Views...</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -765,16 +781,6 @@ Choosing No discards these changes.</translation>
 <context>
     <name>QuorixApp</name>
     <message>
-        <source>Quorix：立体几何图形的构建与观察
-
-不开窗口导出图形：
-  quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]</source>
-        <translation>Quorix: build and view solid-geometry figures
-
-Export a figure without a window:
-  quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]</translation>
-    </message>
-    <message>
         <source>打印文件到默认打印机后退出。</source>
         <translation>Print the file on the default printer, then quit.</translation>
     </message>
@@ -793,6 +799,20 @@ Export a figure without a window:
 </source>
         <translation>There is no default printer; nothing was printed.
 </translation>
+    </message>
+    <message>
+        <source>Quorix：立体几何图形的构建与观察
+
+不开窗口导出图形：
+  quorix --export 图形.qrx 输出.{png,svg,pdf,tex} [--size 宽x高] [--view 方位,仰角] [--scale 倍数]
+三视图：
+  quorix --export 图形.qrx 输出.{png,svg,pdf,tex} --three-views [--scale 倍数]</source>
+        <translation>Quorix: build and view solid-geometry figures
+
+Export a figure without a window:
+  quorix --export figure.qrx output.{png,svg,pdf,tex} [--size WIDTHxHEIGHT] [--view AZIMUTH,ELEVATION] [--scale FACTOR]
+Three views:
+  quorix --export figure.qrx output.{png,svg,pdf,tex} --three-views [--scale FACTOR]</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1086,27 @@ Cut</translation>
 展开图</source>
         <translation>Select a polyhedron (and, if you like, one of its faces as the base) to make its net, which opens and folds; View → Move opens and folds it
 Net</translation>
+    </message>
+    <message>
+        <source>将图形的正视图、侧视图和俯视图按同一比例画在一页上，导出为 PNG、SVG、PDF 或 TikZ 文件
+导出三视图</source>
+        <translation>Draw the figure's front, side and top views on one page at one scale and export them as a PNG, SVG, PDF or TikZ file
+Export Three Views</translation>
+    </message>
+</context>
+<context>
+    <name>ThreeViews</name>
+    <message>
+        <source>正视图</source>
+        <translation>Front View</translation>
+    </message>
+    <message>
+        <source>侧视图</source>
+        <translation>Side View</translation>
+    </message>
+    <message>
+        <source>俯视图</source>
+        <translation>Top View</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@ enum : int {
     FileSave = 57603,
     FileSaveAs = 57604,
     FileExportFigure = 32840,
+    FileExportThreeViews = 32841,  // the 三视图 page
     FilePrintSetup = 57606,
     FilePrint = 57607,
     FilePrintPreview = 57609,

@@ -165,6 +165,7 @@ void CMainFrame::ConnectCommands() {
         {FilePrintPreview, [this] { OnFilePrintPreview(); }},
         {FilePrintSetup, [this] { printer->PageSetup(this); }},
         {FileExportFigure, [this] { OnFileExportFigure(); }},
+        {FileExportThreeViews, [this] { OnFileExportThreeViews(); }},
         {EditCopy, [this] { CopyFigure(); }},
         {AppExit, [this] { close(); }},
         {AppAbout, [this] { OnAppAbout(); }},

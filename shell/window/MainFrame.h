@@ -66,6 +66,9 @@ public:
     // Writes the current picture to `path` in the format its suffix names;
     // tells the user when it fails.
     bool ExportFigure(const QString& path, const FigureOptions& options);
+    // The same with the 三视图 page: the views along the world axes,
+    // whatever the view shows; the view stays as it was.
+    bool ExportThreeViews(const QString& path, const FigureOptions& options);
     // Puts the current picture on the clipboard as PNG and SVG.
     void CopyFigure();
 
@@ -101,6 +104,12 @@ private:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFileExportFigure();
+    void OnFileExportThreeViews();
+    // The export's file dialog, then its options dialog; false when the user
+    // cancels either. The options are kept for the next export.
+    bool AskExportFileAndOptions(const QString& title, QString& path, FigureOptions& options);
+    // Writes the picture; tells the user when it fails.
+    bool WriteOrWarn(const Figure& figure, const QString& path, const FigureOptions& options);
     // The scene as the view shows it now, as a still picture.
     Figure ViewFigure() const;
     void OnAppAbout();

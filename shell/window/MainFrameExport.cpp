@@ -1,4 +1,4 @@
-// The main window's picture commands: "导出图形..." and "复制".
+// The main window's picture commands: "导出图形...", "导出三视图..." and "复制".
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include "export/CurrentFigure.h"
 #include "export/ExportDialog.h"
 #include "export/ExportSettings.h"
+#include "export/ThreeViewFigure.h"
 #include "view/QuorixView.h"
 #include "window/MainFrame.h"
 #include "window/StringTable.h"
@@ -35,7 +36,23 @@ QString SuffixOf(const QString& filter) {
 Figure CMainFrame::ViewFigure() const { return CurrentFigure(view->size()); }
 
 void CMainFrame::OnFileExportFigure() {
-    QFileDialog dialog(this, QCoreApplication::translate("MainFrame", "导出图形"));
+    QString path;
+    FigureOptions options;
+    if (AskExportFileAndOptions(QCoreApplication::translate("MainFrame", "导出图形"), path, options))
+        ExportFigure(path, options);
+}
+
+void CMainFrame::OnFileExportThreeViews() {
+    QString path;
+    FigureOptions options;
+    if (AskExportFileAndOptions(QCoreApplication::translate("MainFrame", "导出三视图"), path,
+                                options))
+        ExportThreeViews(path, options);
+}
+
+bool CMainFrame::AskExportFileAndOptions(const QString& title, QString& path,
+                                         FigureOptions& options) {
+    QFileDialog dialog(this, title);
     PrepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({PngFilter(), SvgFilter(), PdfFilter(), TikzFilter()});
@@ -47,26 +64,35 @@ void CMainFrame::OnFileExportFigure() {
     const QFileInfo documentFile(document->PathName());
     if (!document->PathName().isEmpty()) dialog.setDirectory(documentFile.absolutePath());
     dialog.selectFile(document->Title());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString path = dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first();
     std::optional<FigureFormat> format = FigureFormatOf(path);
     if (!format) {
         path += QLatin1Char('.') + SuffixOf(dialog.selectedNameFilter());
         format = FigureFormatOf(path);
     }
     // The options chosen last are offered again, also in the next run.
-    FigureOptions options = ReadExportOptions();
+    options = ReadExportOptions();
     options.title = document->Title();
     ExportDialog optionsDialog(options, format.value_or(FigureFormat::Svg), this);
-    if (optionsDialog.exec() != QDialog::Accepted) return;
+    if (optionsDialog.exec() != QDialog::Accepted) return false;
     options = optionsDialog.Options();
     WriteExportOptions(options);
-    ExportFigure(path, options);
+    return true;
 }
 
 bool CMainFrame::ExportFigure(const QString& path, const FigureOptions& options) {
+    return WriteOrWarn(ViewFigure(), path, options);
+}
+
+bool CMainFrame::ExportThreeViews(const QString& path, const FigureOptions& options) {
+    return WriteOrWarn(ThreeViewFigure(options.style.font), path, options);
+}
+
+bool CMainFrame::WriteOrWarn(const Figure& figure, const QString& path,
+                             const FigureOptions& options) {
     QString error;
-    if (WriteFigure(ViewFigure(), path, options, error)) return true;
+    if (WriteFigure(figure, path, options, error)) return true;
     QMessageBox::warning(this, StringTable::ApplicationTitle, error);
     return false;
 }

@@ -18,6 +18,7 @@ const std::vector<MenuPopup>& MainMenuTable() {
           {FileSave, QT_TRANSLATE_NOOP("MenuTable", "保存\tCtrl+S(&S)")},
           {FileSaveAs, QT_TRANSLATE_NOOP("MenuTable", "另存为(&A)...")},
           {FileExportFigure, QT_TRANSLATE_NOOP("MenuTable", "导出图形...\tCtrl+E")},
+          {FileExportThreeViews, QT_TRANSLATE_NOOP("MenuTable", "导出三视图...")},
           Separator,
           {FilePrint, QT_TRANSLATE_NOOP("MenuTable", "打印...\tCtrl+P(&P)")},
           {FilePrintPreview, QT_TRANSLATE_NOOP("MenuTable", "打印预览(&V)")},

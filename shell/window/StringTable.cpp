@@ -18,6 +18,10 @@ QString Prompt(int commandId) {
         {FileSaveAs, QT_TRANSLATE_NOOP("StringTable", "用新名称保存活动文档\n另存为")},
         {FileExportFigure,
          QT_TRANSLATE_NOOP("StringTable", "将图形导出为 PNG、SVG、PDF 或 TikZ 文件\n导出图形")},
+        {FileExportThreeViews,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "将图形的正视图、侧视图和俯视图按同一比例画在一页上，导出为 PNG、SVG、"
+                           "PDF 或 TikZ 文件\n导出三视图")},
         {FilePrintSetup, QT_TRANSLATE_NOOP("StringTable", "更改打印机选项和打印选项\n打印设置")},
         {FilePrint, QT_TRANSLATE_NOOP("StringTable", "打印活动文档\n打印")},
         {FilePrintPreview, QT_TRANSLATE_NOOP("StringTable", "显示整页\n打印预览")},

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("open") << int(CommandId::FileOpen);
         QTest::newRow("save as") << int(CommandId::FileSaveAs);
         QTest::newRow("export") << int(CommandId::FileExportFigure);
+        QTest::newRow("three views") << int(CommandId::FileExportThreeViews);
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview);
         QTest::newRow("page setup") << int(CommandId::FilePrintSetup);
         QTest::newRow("print") << int(CommandId::FilePrint);

@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("open") << int(CommandId::FileOpen) << QStringList();
         QTest::newRow("save as") << int(CommandId::FileSaveAs) << QStringList();
         QTest::newRow("export") << int(CommandId::FileExportFigure) << QStringList();
+        QTest::newRow("three views") << int(CommandId::FileExportThreeViews) << QStringList();
         QTest::newRow("print") << int(CommandId::FilePrint) << QStringList();
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview) << QStringList();
         QTest::newRow("page setup") << int(CommandId::FilePrintSetup) << QStringList();

@@ -155,7 +155,7 @@ void Game::DrawHelpLines() {
     for (CLine& line : helpLines) line.DrawDashed(*dc, 0);
 }
 
-int Game::DrawStill(IRendox& target, int originX, int originY, int scale) {
+int Game::DrawStill(IRendox& target, int originX, int originY, int scale, StillContent content) {
     if (!dc) return 0;
     // The attached surface and the view go back as they were even when
     // drawing throws, so the window's next frame is the same as without it.
@@ -177,9 +177,10 @@ int Game::DrawStill(IRendox& target, int originX, int originY, int scale) {
     dc->Clear(static_cast<int>(0xFFFFFFFFu));
     PrepareScene();
     target.BeginFrame();
-    if (axes) axes->Draw(*dc, 0);
+    const bool everything = content == StillContent::Everything;
+    if (axes && everything) axes->Draw(*dc, 0);
     scene.DrawStill(*dc);
-    DrawHelpLines();
+    if (everything) DrawHelpLines();
     target.EndFrame();
     return 1;
 }

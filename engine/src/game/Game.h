@@ -40,11 +40,21 @@ public:
     // One update and draw cycle onto the attached surface; nothing at all
     // happens without one. Returns 1.
     int Frame();
+    // What a still picture holds: the scene with the axes and help lines as
+    // the window shows them, or the figure's shapes alone.
+    enum class StillContent { Everything, ShapesOnly };
     // The scene as it stands, drawn into `target` with the view origin at
     // window point (originX, originY) and everything `scale` times larger,
     // without stepping any animation. The attached surface, the origin and
     // the units are as before afterwards. Returns 1, or 0 before Init.
-    int DrawStill(IRendox& target, int originX, int originY, int scale);
+    int DrawStill(IRendox& target, int originX, int originY, int scale,
+                  StillContent content = StillContent::Everything);
+    // The figure's shapes alone seen along a world axis (AxisView), drawn as
+    // DrawStill draws, at the window's horizontal pixels per unit both ways.
+    // The window's view and every free point's record are put back to the
+    // bit afterwards, also when drawing throws. Returns 1, or 0 before Init
+    // or for a view that is not an AxisView.
+    int DrawAxisView(IRendox& target, int view, int originX, int originY, int scale);
     // The message loop of the calling thread, with a frame whenever no message
     // waits, until the quit message. Only the first call in the process runs
     // it. Returns 1.

@@ -78,6 +78,12 @@ int GameApi::DrawInto(IRendox* surface, int originX, int originY, int scale) {
     return Shielded(0, [=] { return TheGame().DrawStill(*surface, originX, originY, scale); });
 }
 
+int GameApi::DrawAxisView(IRendox* surface, int view, int originX, int originY, int scale) {
+    if (!surface || scale < 1) return 0;
+    return Shielded(
+        0, [=] { return TheGame().DrawAxisView(*surface, view, originX, originY, scale); });
+}
+
 int GameApi::Loop() {
     return Shielded(1, [] { return TheGame().Loop(); });
 }

@@ -104,6 +104,13 @@ void SetObliqueView() {
     v.inverseMatrix.m[2][0] = k;
 }
 
+void SetRotationView(const Matrix3& worldToView) {
+    ViewState& v = View();
+    v.viewMatrix = worldToView;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) v.inverseMatrix.m[i][j] = worldToView.m[j][i];
+}
+
 void SetUnit(int unitX, int unitY) {
     View().unitX = static_cast<float>(unitX);
     View().unitY = static_cast<float>(unitY);

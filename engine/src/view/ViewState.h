@@ -65,6 +65,11 @@ int SetViewDirection(float x, float y, float z, float w);
 // that works in view coordinates (planes, hidden lines, picking) stays exact.
 void SetObliqueView();
 
+// A view given by its world-to-view matrix, which must be a rotation: its
+// inverse is taken as its transpose, with no inversion to round. A matrix of
+// 0 and ±1 (a view along a world axis) so maps every coordinate exactly.
+void SetRotationView(const Matrix3& worldToView);
+
 void SetUnit(int unitX, int unitY);
 
 // The world x, y at height h whose projection is the window point (X, Y).
