@@ -138,8 +138,8 @@ int RunExport(const ExportRequest& request) {
     options.fitToContent = request.fitToContent;
     options.scale = request.scale;
     options.title = QFileInfo(request.figure).completeBaseName();
-    const Figure figure = request.threeViews ? ThreeViewFigure(options.style.font)
-                                             : CurrentFigure(request.canvas);
+    const Figure figure =
+        request.threeViews ? ThreeViewFigure(options.style.font) : CurrentFigure(request.canvas);
     QString error;
     if (!WriteFigure(figure, request.output, options, error)) {
         err << error << '\n';

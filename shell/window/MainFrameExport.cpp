@@ -38,7 +38,8 @@ Figure CMainFrame::ViewFigure() const { return CurrentFigure(view->size()); }
 void CMainFrame::OnFileExportFigure() {
     QString path;
     FigureOptions options;
-    if (AskExportFileAndOptions(QCoreApplication::translate("MainFrame", "导出图形"), path, options))
+    if (AskExportFileAndOptions(QCoreApplication::translate("MainFrame", "导出图形"), path,
+                                options))
         ExportFigure(path, options);
 }
 

@@ -2,7 +2,6 @@
 #include "ThreeViewPage.h"
 
 #include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 

@@ -123,9 +123,8 @@ bool LiesOn(const Stroke& stroke, const std::vector<Stroke>& strokes, double fro
     for (int i = 0; i <= 20; ++i) {
         const double t = from + (to - from) * i / 20.0;
         const QPointF p = stroke.a + t * (stroke.b - stroke.a);
-        if (std::none_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
-                return DistanceToStroke(p, s) <= tolerance;
-            }))
+        if (std::none_of(strokes.begin(), strokes.end(),
+                         [&](const Stroke& s) { return DistanceToStroke(p, s) <= tolerance; }))
             return false;
     }
     return true;
@@ -155,9 +154,9 @@ TEST_F(ThreeViewTest, PageOfACubeWithACornerCutOffMatchesItsMeasuredViews) {
 
     const std::array<QString, 3> titles{QStringLiteral("正视图"), QStringLiteral("侧视图"),
                                         QStringLiteral("俯视图")};
-    const Figure page = ThreeViewPage(
-        {AxisView(FrontAxisView), AxisView(LeftAxisView), AxisView(TopAxisView)}, titles,
-        FigureStyle().font);
+    const Figure page =
+        ThreeViewPage({AxisView(FrontAxisView), AxisView(LeftAxisView), AxisView(TopAxisView)},
+                      titles, FigureStyle().font);
     const SvgPicture svg = ParseSvg(FigureSvg(page, FigureOptions()));
 
     // The front view is the top left of the page; the left view is what lies
@@ -171,7 +170,7 @@ TEST_F(ThreeViewTest, PageOfACubeWithACornerCutOffMatchesItsMeasuredViews) {
     DrawnView views[3];
     for (const SvgLine& line : svg.lines) {
         const QPointF middle = (line.a + line.b) / 2;
-        const int view = middle.x() > left + 2 * Unit + 1   ? Left
+        const int view = middle.x() > left + 2 * Unit + 1  ? Left
                          : middle.y() > top + 2 * Unit + 1 ? Top
                                                            : Front;
         views[view].box |= QRectF(line.a, line.b).normalized();
@@ -180,7 +179,9 @@ TEST_F(ThreeViewTest, PageOfACubeWithACornerCutOffMatchesItsMeasuredViews) {
         const QPointF middle = (line.a + line.b) / 2;
         for (DrawnView& view : views) {
             if (!view.box.adjusted(-1, -1, 1, 1).contains(middle)) continue;
-            const auto local = [&view](const QPointF& p) { return (p - view.box.topLeft()) / Unit; };
+            const auto local = [&view](const QPointF& p) {
+                return (p - view.box.topLeft()) / Unit;
+            };
             (line.dashed ? view.dashed : view.solid).push_back({local(line.a), local(line.b)});
         }
     }

@@ -1,6 +1,6 @@
-// Pictures out of the main window: "导出图形..." in every format, "复制" to
-// the clipboard, the export options dialog, and the command line of
-// `quorix --export`.
+// Pictures out of the main window: "导出图形..." in every format, the
+// 三视图 page, "复制" to the clipboard, the export options dialog, and the
+// command line of `quorix --export`.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +13,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "window/CommandIds.h"
 #include "export/ExportCommand.h"
@@ -76,6 +78,31 @@ private slots:
         QVERIFY(!frame->ExportFigure(path, FigureOptions()));
         QVERIFY2(message.contains(QStringLiteral("无法写入")), qPrintable(message));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The 三视图 page from a window turned anyhow: the titles are written,
+    // and the view, the scene and the modified mark stay as they were.
+    void threeViewsLeaveTheWindowsViewAlone() {
+        GameApi& game = GetGame();
+        game.SetView(700, 300, 0);
+        QCoreApplication::processEvents();
+        frame->Document()->SetModifiedFlag(false);
+        State before{}, after{};
+        game.GetView(before);
+        std::string sceneBefore, sceneAfter;
+        QVERIFY(game.SaveSnapshot(sceneBefore));
+        const QString path = folder.filePath(QStringLiteral("views.svg"));
+        QVERIFY(frame->ExportThreeViews(path, FigureOptions()));
+        QCoreApplication::processEvents();
+        game.GetView(after);
+        QVERIFY(std::memcmp(&before, &after, sizeof(State)) == 0);
+        QVERIFY(game.SaveSnapshot(sceneAfter));
+        QVERIFY(sceneAfter == sceneBefore);
+        QVERIFY(!frame->Document()->IsModified());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        for (const char* title : {"正视图", "侧视图", "俯视图"}) QVERIFY2(svg.contains(title), title);
     }
 
     // A picture of nothing (a view of no size) is refused, not written as a broken file.
