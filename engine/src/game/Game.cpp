@@ -179,7 +179,7 @@ int Game::DrawStill(IRendox& target, int originX, int originY, int scale, StillC
     target.BeginFrame();
     const bool everything = content == StillContent::Everything;
     if (axes && everything) axes->Draw(*dc, 0);
-    scene.DrawStill(*dc);
+    scene.DrawStill(*dc, everything);
     if (everything) DrawHelpLines();
     target.EndFrame();
     return 1;

@@ -31,9 +31,12 @@ void DrawAll(const List& list, DC& dc, int selectionColour) {
 
 // Buttons sit at fixed window pixels: they belong to the window, not to the
 // figure, and would not follow the larger unit of a still picture.
-void DrawAllButButtons(const std::list<ShapePtr>& list, DC& dc, int selectionColour) {
+// Draws every shape of `list` but the buttons and `leftOut` (which may be null).
+void DrawAllBut(const std::list<ShapePtr>& list, const Shape* leftOut, DC& dc,
+                int selectionColour) {
     for (const auto& shape : list)
-        if (!boost::dynamic_pointer_cast<Button>(shape)) shape->Draw(dc, selectionColour);
+        if (shape.get() != leftOut && !boost::dynamic_pointer_cast<Button>(shape))
+            shape->Draw(dc, selectionColour);
 }
 
 // Works out and keeps the position of both ends of every edge in `edges`.
@@ -161,9 +164,10 @@ void Container::DrawScene(DC& dc, int colour) {
     StepAnimations(dc, colour);
 }
 
-void Container::DrawStill(DC& dc) {
-    DrawAllButButtons(allShapes, dc, highlightColour);
-    DrawAllButButtons(selectedOthers, dc, highlightColour);
+void Container::DrawStill(DC& dc, bool withAxes) {
+    const Shape* leftOut = withAxes ? nullptr : coordinateFrame.get();
+    DrawAllBut(allShapes, leftOut, dc, highlightColour);
+    DrawAllBut(selectedOthers, leftOut, dc, highlightColour);
     DrawAll(selectedPolyhedra, dc, highlightColour);
     DrawAll(selectedRounds, dc, highlightColour);
     DrawAll(selectedFaces, dc, highlightColour);

@@ -57,9 +57,9 @@ public:
     // One step of every motion button, then of every rotation button.
     virtual void StepAnimations(DC& dc, int colour);
     // The picture of the scene without the window's controls and without
-    // moving anything: every shape but the on-screen buttons, then the
-    // selection on top, each once.
-    void DrawStill(DC& dc);
+    // moving anything: every shape but the on-screen buttons (and but the
+    // coordinate axes unless `withAxes`), then the selection on top, each once.
+    void DrawStill(DC& dc, bool withAxes = true);
     // A left click at p (view coordinates): deselects or picks one object.
     // Returns 0 when nothing was hit, else the kind of what was picked.
     virtual int OnClick(Point3D& p);
