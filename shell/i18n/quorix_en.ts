@@ -1090,7 +1090,7 @@ Net</translation>
     <message>
         <source>将图形的正视图、侧视图和俯视图按同一比例画在一页上，导出为 PNG、SVG、PDF 或 TikZ 文件
 导出三视图</source>
-        <translation>Draw the figure's front, side and top views on one page at one scale and export them as a PNG, SVG, PDF or TikZ file
+        <translation>Draw the figure&apos;s front, side and top views on one page at one scale and export them as a PNG, SVG, PDF or TikZ file
 Export Three Views</translation>
     </message>
 </context>
