@@ -17,17 +17,23 @@ namespace {
 
 class SectionDocumentTest : public GameFixture {
 protected:
-    // A cube of edge 2, its section by the plane x + y + z = 3 through three
-    // edge midpoints, and its two pieces by the same plane.
-    static void BuildCutCube() {
+    // A cube of edge 2 with a corner at the origin, the only thing selected.
+    static void SelectedCube() {
         GameApi& g = GetGame();
-        g.ClearSelected();
         for (float z : {0.0f, 2.0f})
             for (float y : {0.0f, 2.0f})
                 for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
         g.CreatePolyhedron();
         g.ClearSelected();
         Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    }
+
+    // A cube of edge 2, its section by the plane x + y + z = 3 through three
+    // edge midpoints, and its two pieces by the same plane.
+    static void BuildCutCube() {
+        GameApi& g = GetGame();
+        g.ClearSelected();
+        SelectedCube();
         g.CreatePN(2, 1, 0, "M");
         g.CreatePN(0, 2, 1, "N");
         g.CreatePN(1, 0, 2, "P");
@@ -73,12 +79,7 @@ TEST_F(SectionDocumentTest, SectionsAndPiecesReadBackAsWritten) {
 
 TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
     GameApi& g = GetGame();
-    for (float z : {0.0f, 2.0f})
-        for (float y : {0.0f, 2.0f})
-            for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
-    g.CreatePolyhedron();
-    g.ClearSelected();
-    Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    SelectedCube();
     ASSERT_EQ(g.ConstructNet(), 1);
     ASSERT_EQ(g.SetNetOpening(0.5f), 1);
     const std::vector<int> before = Picture();
@@ -95,12 +96,7 @@ TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
 // [0, 1]; the running motion is saved with the document and reads back.
 TEST_F(SectionDocumentTest, ANetOpensAndFoldsUnderMotionAndTheMotionReadsBack) {
     GameApi& g = GetGame();
-    for (float z : {0.0f, 2.0f})
-        for (float y : {0.0f, 2.0f})
-            for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
-    g.CreatePolyhedron();
-    g.ClearSelected();
-    Scene().selectedPolyhedra = {Scene().polyhedra.back()};
+    SelectedCube();
     ASSERT_EQ(g.ConstructNet(), 1);
     float opening = -1.0f;
     ASSERT_EQ(g.GetNetOpening(opening), 1);
