@@ -1,4 +1,4 @@
-// The textbook cylinder, cone and sphere as the window shows them, in the
+// The textbook cylinder, cone, frustum and sphere as the window shows them, in the
 // first view, checked on the frame's pixels against curves worked out here
 // from the view matrix alone: every circle's image as an ellipse, the outline
 // lines where the ellipse's tangent runs along the axis (or passes through
@@ -248,6 +248,33 @@ TEST_F(RoundPictureTest, ConeOutlineLinesRunFromTheApexToTheirTangentPoints) {
     const double frontSpan = firstArcInFront ? t[1] - t[0] : 2 * pi - (t[1] - t[0]);
     EXPECT_TRUE(Solid(ArcSamples(circle, front, front + frontSpan, ends)));
     EXPECT_TRUE(Dashed(ArcSamples(circle, front + frontSpan, front + 2 * pi, ends)));
+}
+
+TEST_F(RoundPictureTest, FrustumTopSolidBottomDashedBehindOutlineLinesTangentToBoth) {
+    // Radii 1.2 below and 0.6 above over a height of 2: the cone they cut
+    // from has its apex at z = 3, and the outline lines lie on that cone's.
+    const W base{0, 0, -1}, top{0, 0, 1}, apex{0, 0, 3};
+    Show(RoundFrustum, {base, top, {1.2, 0, -1}, {0.6, 0, 1}});
+    const Ellipse bottom(base, 1.2), upper(top, 0.6);
+    const std::vector<double> t = bottom.TangentFrom(Screen(apex));
+    const std::vector<P2> ends{bottom.At(t[0]), bottom.At(t[1]), upper.At(t[0]), upper.At(t[1])};
+
+    EXPECT_TRUE(Solid(ArcSamples(upper, 0.0, 2 * pi, {})));
+    const bool firstArcInFront =
+        bottom.DepthAt(0.5 * (t[0] + t[1])) > bottom.DepthAt(0.5 * (t[0] + t[1]) + pi);
+    const double front = firstArcInFront ? t[0] : t[1];
+    const double frontSpan = firstArcInFront ? t[1] - t[0] : 2 * pi - (t[1] - t[0]);
+    EXPECT_TRUE(Solid(ArcSamples(bottom, front, front + frontSpan, ends)));
+    EXPECT_TRUE(Dashed(ArcSamples(bottom, front + frontSpan, front + 2 * pi, ends)));
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // Each line joins the two circles at the same angle round the axis,
+        // touching both: it ends at the top ellipse and starts at the bottom one.
+        ExpectOutlineLine(ends[i], ends[i + 2], Screen(base));
+        const P2 down = Unit(ends[i] - ends[i + 2]);
+        EXPECT_TRUE(Blank(LineSamples(ends[i] + 9.0 * down, ends[i] + 14.0 * down), 1.75));
+    }
 }
 
 TEST_F(RoundPictureTest, SphereOutlineSolidAndTheBackOfItsEquatorDashed) {
