@@ -23,14 +23,14 @@ const Vec worldUp{0.0, 0.0, 1.0, 0.0};
 
 Vec Scaled(const Vec& a, double s) { return s * a; }
 
+// Divided rather than multiplied by the reciprocal, so a direction along a
+// world axis comes out as exactly 0 and ±1 (x / x is 1, x * (1 / x) need not be).
 Vec Unit(const Vec& a) {
     const double length = Length3(a);
-    return length > 0.0 ? Scaled(a, 1.0 / length) : Vec{};
+    return length > 0.0 ? Vec{a.x / length, a.y / length, a.z / length, a.w / length} : Vec{};
 }
 
-bool Finite(const Vec& a) {
-    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
-}
+bool Finite(const Vec& a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
 // A unit direction across `axis`: the part of `start` across it, else the
 // world axis least along it, made perpendicular.
@@ -55,8 +55,8 @@ Built Failed(Failure why) {
 }
 
 // A solid of revolution from its centres and radii, or why there is none.
-Built Revolution(const Vec& base, const Vec& top, double baseRadius, double topRadius,
-                 double size, bool apex) {
+Built Revolution(const Vec& base, const Vec& top, double baseRadius, double topRadius, double size,
+                 bool apex) {
     const double zero = measure::ZeroLength(size);
     if (!(Length3(top - base) > zero)) return Failed(Failure::AxisTooShort);
     if (!(baseRadius > zero) || (!apex && !(topRadius > zero))) return Failed(Failure::RadiusZero);
@@ -137,9 +137,7 @@ std::optional<Stretch> LateralStretch(double a, double b, double c, double m, do
 
 }  // namespace
 
-Vec Circle::At(double t) const {
-    return centre + Scaled(u, std::cos(t)) + Scaled(v, std::sin(t));
-}
+Vec Circle::At(double t) const { return centre + Scaled(u, std::cos(t)) + Scaled(v, std::sin(t)); }
 
 double Body::Height() const { return sphere ? 0.0 : Length3(top - base); }
 
@@ -224,8 +222,9 @@ Built CircumsphereOf(const std::vector<Vec>& vertices) {
     // Four vertices spread as widely as the solid allows decide the sphere.
     const Vec& p0 = vertices.front();
     const auto farthest = [&](auto distance) {
-        return *std::max_element(vertices.begin(), vertices.end(),
-                                 [&](const Vec& x, const Vec& y) { return distance(x) < distance(y); });
+        return *std::max_element(vertices.begin(), vertices.end(), [&](const Vec& x, const Vec& y) {
+            return distance(x) < distance(y);
+        });
     };
     const Vec p1 = farthest([&](const Vec& p) { return Length3(p - p0); });
     const Vec axis = Unit(p1 - p0);
@@ -335,18 +334,28 @@ std::optional<Stretch> LineThrough(const Body& body, const Vec& q, const Vec& w)
     return Stretch{lo, hi};
 }
 
-std::vector<double> OutlineAngles(const Body& body, const Circle& baseCircle, const Vec& w) {
+std::vector<Generator> OutlineGenerators(const Body& body, const Vec& w) {
     if (body.sphere) return {};
     const Vec axis = body.Axis();
-    const double r = body.baseRadius;
-    const double alpha = Dot3(baseCircle.u, w) / r, beta = Dot3(baseCircle.v, w) / r;
-    const double rho = std::hypot(alpha, beta);
-    // Where the normal h*e(t) + (r0 - r1)*axis is across w.
+    // The radial unit direction e of a generator has e.w = kappa, from the
+    // normal h*e + (r0 - r1)*axis being across w; e is the unit part of w
+    // across the axis (of length rho) turned about the axis by the angle
+    // whose cosine is kappa / rho. Worked out from unit vectors rather than an angle, so a
+    // view along a world axis gives generators exactly on the circle's extremes.
+    const Vec across = w - Scaled(axis, Dot3(w, axis));
+    const double rho = Length3(across);
     const double kappa = -(body.baseRadius - body.topRadius) * Dot3(axis, w) / body.Height();
     if (!(rho > 1e-12 * Length3(w)) || !(std::fabs(kappa) < rho * (1.0 - 1e-12))) return {};
-    const double phi = std::atan2(beta, alpha);
-    const double spread = std::acos(kappa / rho);
-    return {phi - spread, phi + spread};
+    const Vec toward = Unit(across);
+    const Vec side = Unit(Cross3(axis, toward));
+    const double c = kappa / rho, s = std::sqrt(1.0 - c * c);
+    std::vector<Generator> generators;
+    for (const double sign : {-1.0, 1.0}) {
+        const Vec e = Scaled(toward, c) + Scaled(side, sign * s);
+        generators.push_back(
+            {body.base + Scaled(e, body.baseRadius), body.top + Scaled(e, body.topRadius)});
+    }
+    return generators;
 }
 
 Circle SphereOutline(const Body& body, const Vec& w) {

@@ -47,12 +47,12 @@ struct Body {
 // Why a construction has no solid.
 enum class Failure {
     None,
-    AxisTooShort,     // the two centres (or centre and apex) coincide
-    RadiusZero,       // the radius point lies on the axis (or on the centre)
-    Coplanar,         // four points in one plane have no sphere through them
-    NotOnOneSphere,   // a polyhedron's vertices lie on no one sphere
-    NoInsphere,       // no sphere inside touches every face plane
-    Undefined,        // a point without a finite place
+    AxisTooShort,    // the two centres (or centre and apex) coincide
+    RadiusZero,      // the radius point lies on the axis (or on the centre)
+    Coplanar,        // four points in one plane have no sphere through them
+    NotOnOneSphere,  // a polyhedron's vertices lie on no one sphere
+    NoInsphere,      // no sphere inside touches every face plane
+    Undefined,       // a point without a finite place
 };
 
 struct Built {
@@ -86,18 +86,24 @@ struct Stretch {
 };
 std::optional<Stretch> LineThrough(const Body& body, const Vec& q, const Vec& w);
 
-// The parameters t of the base circle (as BaseCircle gives it) where the
-// surface turns away from the direction w: the outline generators. Empty for
-// a cone whose apex projects inside its base, and for a sphere.
-std::vector<double> OutlineAngles(const Body& body, const Circle& baseCircle, const Vec& w);
+// A straight line of the lateral surface from the base circle to the top
+// circle (a cone's apex).
+struct Generator {
+    Vec onBase;
+    Vec onTop;
+};
+// The generators where the surface turns away from the direction w: the
+// outline. Empty for a cone whose apex projects inside its base, and for a
+// sphere.
+std::vector<Generator> OutlineGenerators(const Body& body, const Vec& w);
 // The sphere's outline along w: the great circle across w.
 Circle SphereOutline(const Body& body, const Vec& w);
 
 // Measures in world units.
 struct Measures {
-    double slant;         // generator length (cone and frustum)
-    double baseArea;      // the base (a frustum's lower base)
-    double topArea;       // a frustum's upper base, a cylinder's top; 0 for a cone
+    double slant;     // generator length (cone and frustum)
+    double baseArea;  // the base (a frustum's lower base)
+    double topArea;   // a frustum's upper base, a cylinder's top; 0 for a cone
     double lateralArea;
     double surfaceArea;
     double volume;

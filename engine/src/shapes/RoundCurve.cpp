@@ -92,8 +92,13 @@ void DrawDashedChords(DC& dc, const std::vector<Vec>& corners, int colour) {
     }
 }
 
+// A stretch shorter than this (pixels) is a speck where the hidden test
+// changes back and forth along a ray that grazes a surface (a base circle
+// seen along its axis): drawn, it would be a dot of a round line end.
+constexpr double speckPixels = 0.01;
+
 void DrawRun(DC& dc, const RoundCurve& curve, const Run& run, int colour) {
-    if (!(run.to > run.from)) return;
+    if (!((run.to - run.from) * curve.PixelSpeed() >= speckPixels)) return;
     const int style = run.dashed ? 1 : 0;
     if (curve.straight) {
         PenAt(dc, curve.At(run.from));

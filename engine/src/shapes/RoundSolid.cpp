@@ -136,8 +136,8 @@ void RoundSolid::ComputePlane() {
             const Circle top = body.TopCircle(StartDirection());
             curves.push_back(Arc(base));
             if (body.topRadius > 0.0) curves.push_back(Arc(top));
-            for (double t : roundsolid::OutlineAngles(body, base, towardViewer))
-                curves.push_back(Straight(base.At(t), top.At(t)));
+            for (const roundsolid::Generator& g : roundsolid::OutlineGenerators(body, towardViewer))
+                curves.push_back(Straight(g.onBase, g.onTop));
         }
     }
     SetBounds();

@@ -142,8 +142,8 @@ TEST(RoundBody, LinesEnterAndLeaveWhereTheSurfaceIs) {
         {"cone above the apex", cone, V(-5, 0, 5), x, false, 0, 0},
         // Up from below at 0.5 from the axis: in at the base, out at height 3.
         {"cone through the base", cone, V(0.5, 0, -1), V(0, 0, 1), true, 1.0, 4.0},
-        {"cylinder along its axis", Cylinder(V(0, 0, 0), V(0, 0, 2), V(1, 0, 0)).body,
-         V(0, 0, -1), V(0, 0, 1), true, 1.0, 3.0},
+        {"cylinder along its axis", Cylinder(V(0, 0, 0), V(0, 0, 2), V(1, 0, 0)).body, V(0, 0, -1),
+         V(0, 0, 1), true, 1.0, 3.0},
         {"sphere", Sphere(V(0, 0, 0), V(0, 0, 2)).body, V(-3, 0, 0), x, true, 1.0, 5.0},
         {"sphere missed", Sphere(V(0, 0, 0), V(0, 0, 2)).body, V(-3, 0, 2.5), x, false, 0, 0},
     };
@@ -158,16 +158,34 @@ TEST(RoundBody, LinesEnterAndLeaveWhereTheSurfaceIs) {
 
 TEST(RoundBody, OutlinesTouchTheBaseWhereTheSurfaceTurnsAway) {
     // Looking along x at a cylinder standing on the ground, the outline
-    // generators stand at y = +-r; a cone seen from straight above has none.
-    const Body cylinder = Cylinder(V(0, 0, 0), V(0, 0, 2), V(1, 0, 0)).body;
-    const Circle base = cylinder.BaseCircle(V(1, 0, 0));
-    const std::vector<double> angles = OutlineAngles(cylinder, base, V(1, 0, 0));
-    ASSERT_EQ(angles.size(), 2u);
-    for (double t : angles) EXPECT_NEAR(std::fabs(base.At(t).y), 1.0, 1e-12);
+    // generators stand exactly at y = +-r, whatever direction the radius
+    // point gives the base circle; a cone seen from straight above has none.
+    for (const Vec& onBase : {V(1, 0, 0), V(0.6, 0.8, 0), V(-0.28, 0.96, 0)}) {
+        const Body cylinder = Cylinder(V(0, 0, 0), V(0, 0, 2), onBase).body;
+        const std::vector<Generator> outline = OutlineGenerators(cylinder, V(1, 0, 0));
+        ASSERT_EQ(outline.size(), 2u);
+        EXPECT_NEAR(cylinder.baseRadius, 1.0, 1e-15);
+        for (const Generator& g : outline) {
+            EXPECT_EQ(g.onBase.x, 0.0);
+            EXPECT_EQ(std::fabs(g.onBase.y), cylinder.baseRadius);
+            EXPECT_EQ(g.onBase.z, 0.0);
+            EXPECT_EQ(g.onTop.x, 0.0);
+            EXPECT_EQ(std::fabs(g.onTop.y), cylinder.baseRadius);
+            EXPECT_EQ(g.onTop.z, 2.0);
+        }
+        EXPECT_EQ(outline[0].onBase.y, -outline[1].onBase.y);
+    }
     const Body cone = Cone(V(0, 0, 0), V(0, 0, 2), V(1, 0, 0)).body;
-    EXPECT_TRUE(OutlineAngles(cone, cone.BaseCircle(V(1, 0, 0)), V(0, 0, 1)).empty());
-    // Seen from the side at 45 degrees down, a cone of half-angle below 45 degrees has both.
-    const Vec down45 = V(1, 0, 1);
-    EXPECT_EQ(OutlineAngles(cone, cone.BaseCircle(V(1, 0, 0)), (1 / std::sqrt(2.0)) * down45).size(),
-              2u);
+    EXPECT_TRUE(OutlineGenerators(cone, V(0, 0, 1)).empty());
+    // Seen from the side at 45 degrees down, a cone of half-angle below 45
+    // degrees has both, touching its base where the normal r*a + h*e is
+    // across the view: e.w = -r (a.w) / h.
+    const Vec down45 = (1 / std::sqrt(2.0)) * V(1, 0, 1);
+    const std::vector<Generator> tilted = OutlineGenerators(cone, down45);
+    ASSERT_EQ(tilted.size(), 2u);
+    for (const Generator& g : tilted) {
+        EXPECT_NEAR(Length3(g.onBase), 1.0, 1e-15);
+        EXPECT_NEAR(Dot3(g.onBase, down45), -0.5 * down45.z, 1e-15);
+        EXPECT_EQ(g.onTop.z, 2.0);
+    }
 }
