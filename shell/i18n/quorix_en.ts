@@ -892,6 +892,18 @@ Three views:
         <source>找不到不重叠的展开方式，没有构造展开图</source>
         <translation>No way of unfolding without overlaps was found, so no net was made</translation>
     </message>
+    <message>
+        <source>截面：请选择一个多面体或旋转体，再依次选择平面上的三个点（不在同一条直线上）</source>
+        <translation>Section: select one polyhedron or solid of revolution, then three points of the plane in turn (not on one line)</translation>
+    </message>
+    <message>
+        <source>所选的三个点在同一条直线上（或有点没有确定的位置），不能确定平面</source>
+        <translation>The three selected points lie on one line (or one of them has no place), so they give no plane</translation>
+    </message>
+    <message>
+        <source>这个平面与所选的立体不相交（或只相切），没有截面</source>
+        <translation>The plane misses the selected solid (or only touches it), so there is no section</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

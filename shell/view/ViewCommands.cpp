@@ -102,7 +102,7 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ConstructPointOnCircle, [](CQuorixView&) { GetGame().ConstructPoint(8); },
          C::Explain | C::Step | C::Rebuild},
         {ConstructSection, [](CQuorixView&) { GetGame().ConstructSection(); },
-         C::Step | C::Rebuild},
+         C::Explain | C::Step | C::Rebuild},
         {ConstructCut, [](CQuorixView&) { GetGame().CutSolid(); }, C::Step | C::Rebuild},
         {ConstructNet, [](CQuorixView&) { GetGame().ConstructNet(); },
          C::Explain | C::Step | C::Rebuild},

@@ -163,6 +163,30 @@ bool SelectSolidAndItsPoints(std::mt19937& random, int count) {
     return true;
 }
 
+// Selects one round solid and three points: two of the points it is made
+// from (its centres, apex and radius points), so that the plane through them
+// mostly cuts it, and any point; true when there was a round solid.
+bool SelectRoundAndItsPoints(std::mt19937& random) {
+    GetGame().ClearSelected();
+    SelectInTree<RoundSolid>(random, 1);
+    const std::vector<TreeRecord>& list = FreshTree();
+    const RoundSolid* round = nullptr;
+    for (const TreeRecord& record : list)
+        if (auto* r = dynamic_cast<RoundSolid*>(record.shape.get()); r && r->IsSelected())
+            round = r;
+    if (!round) return false;
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (std::any_of(round->points.begin(), round->points.end(),
+                        [&](const PointPtr& p) { return p.get() == list[i].shape.get(); }))
+            candidates.push_back(int(i));
+    std::shuffle(candidates.begin(), candidates.end(), random);
+    for (int n = 0; n < 2 && n < int(candidates.size()); ++n)
+        GetGame().SetSelect(list[candidates[n]].tag, "A", 1, candidates[n]);
+    SelectInTree<Point>(random, 1);
+    return true;
+}
+
 // The constructions of round solids, sections, cuts and nets, each with a
 // selection it takes often. Returns the command's name; `made` tells whether
 // it made (or started) something.
@@ -170,7 +194,7 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
     GameApi& game = GetGame();
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const std::size_t before = FreshTree().size();
-    const int choice = pick(9);
+    const int choice = pick(10);
     // Hiding against round solids is the costly part of a picture: a scene
     // keeps a few, and deleting one is a change of its own (its points on
     // circles go with it).
@@ -226,6 +250,9 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
         case 4:
             made = SelectSolidAndItsPoints(random, 3) && game.ConstructSection() == 1;
             return "ConstructSection";
+        case 8:
+            made = SelectRoundAndItsPoints(random) && game.ConstructSection() == 1;
+            return "ConstructSection of a round solid";
         case 5:
             made = SelectSolidAndItsPoints(random, 3) && game.CutSolid() == 1;
             return "CutSolid";
@@ -252,7 +279,7 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
 
 TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     GameApi& game = GetGame();
-    std::mt19937 random(18);
+    std::mt19937 random(19);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     std::uniform_real_distribution<float> place(-4.0f, 4.0f);
     const std::string file = ::testing::TempDir() + "cached-versus-fresh.qrx";
@@ -263,7 +290,7 @@ TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     std::map<std::string, int> made, tried;
 
     for (int step = 0; step < 3000; ++step) {
-        const int action = pick(115);
+        const int action = pick(125);
         std::string command;
         if (action >= 100) {
             bool success = false;
@@ -404,7 +431,7 @@ TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
         EXPECT_GE(count, 2) << command;
         std::printf("%s: made %d times of %d\n", command.c_str(), count, tried[command]);
     }
-    EXPECT_EQ(made.size(), 14u);
+    EXPECT_EQ(made.size(), 15u);
     std::remove(file.c_str());
 }
 

@@ -7,6 +7,7 @@
 #include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
 #include "section/CutPiece.h"
+#include "section/RoundSection.h"
 
 namespace {
 
@@ -115,6 +116,10 @@ bool OwnMembersSound(Shape& shape) {
             if (!IsFinite(pair.factor)) return false;
     } else if (auto* button = dynamic_cast<Button*>(&shape)) {
         return AnimatorsComplete(*button);
+    } else if (auto* section = dynamic_cast<RoundSection*>(&shape)) {
+        // Its outline is worked out from its solid and points, never held.
+        return section->vertices.empty() && section->edges.empty() &&
+               section->centroid.points.empty();
     } else if (auto* piece = dynamic_cast<CutPiece*>(&shape)) {
         return piece->side == 1 || piece->side == -1;
     } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {

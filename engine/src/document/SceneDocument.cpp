@@ -38,7 +38,8 @@ bool MakeKeyedSerializers() {
     return true;
 }
 
-const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, NetMove>();
+const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, NetMove,
+                         RoundSection>();
 
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {

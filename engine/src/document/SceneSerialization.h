@@ -26,6 +26,7 @@
 #include "scene/Container.h"
 #include "net/SolidNet.h"
 #include "section/CutPiece.h"
+#include "section/RoundSection.h"
 #include "section/SectionShapes.h"
 
 // Version 2 adds the round solids; a scene without them is written as version 1.
@@ -62,6 +63,7 @@ BOOST_CLASS_VERSION(CutPiece, 1)
 BOOST_CLASS_VERSION(SolidNet, 1)
 BOOST_CLASS_VERSION(NetPoint, 1)
 BOOST_CLASS_VERSION(NetMove, 1)
+BOOST_CLASS_VERSION(RoundSection, 1)
 
 // Kinds that came after the document's first layout. The scene does not name
 // them before its lists (that would change every document), so a document
@@ -74,6 +76,7 @@ BOOST_CLASS_EXPORT_KEY2(CutPiece, "CutPiece")
 BOOST_CLASS_EXPORT_KEY2(SolidNet, "SolidNet")
 BOOST_CLASS_EXPORT_KEY2(NetPoint, "NetPoint")
 BOOST_CLASS_EXPORT_KEY2(NetMove, "NetMove")
+BOOST_CLASS_EXPORT_KEY2(RoundSection, "RoundSection")
 
 // The classes a scene can hold through a pointer to Shape without having met
 // them before: a deleted segment, face or solid that a motion or a button
@@ -181,6 +184,7 @@ QUORIX_CONSTRUCT_ON_READ(CircleMove)
 QUORIX_CONSTRUCT_ON_READ(PointEdgePlane)
 QUORIX_CONSTRUCT_ON_READ(SectionFace)
 QUORIX_CONSTRUCT_ON_READ(CutPiece)
+QUORIX_CONSTRUCT_ON_READ(RoundSection)
 QUORIX_CONSTRUCT_ON_READ(SolidNet)
 QUORIX_CONSTRUCT_ON_READ(NetPoint)
 QUORIX_CONSTRUCT_ON_READ(NetMove)
@@ -357,6 +361,13 @@ template <class Archive>
 void serialize(Archive& ar, SectionFace& face, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Face>(face) & face.crossings;
+}
+
+template <class Archive>
+void serialize(Archive& ar, RoundSection& section, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Face>(section) & section.solid & section.plane1 & section.plane2 &
+        section.plane3;
 }
 
 template <class Archive>

@@ -134,8 +134,9 @@ void Game::PrepareScene() {
     // fresh work would, a still picture at another scale included.
     const std::uint64_t before = Changes().geometry;
     const ViewState& view = View();
-    const bool unitsHold =
-        scene.rounds.empty() || (view.unitX == preparedUnitX && view.unitY == preparedUnitY);
+    // (A section of a round solid holds its solid, which then lives.)
+    const bool unitsHold = (scene.rounds.empty() && RoundSolid::living == 0) ||
+                           (view.unitX == preparedUnitX && view.unitY == preparedUnitY);
     if (CachesEnabled() && preparedAt == before && unitsHold && !scene.ShapesMayTick()) return;
     ++preparations;
     preparedUnitX = view.unitX;

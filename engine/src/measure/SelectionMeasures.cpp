@@ -16,6 +16,7 @@
 #include "measure/WorldFigures.h"
 #include "scene/Container.h"
 #include "scene/ObjectNames.h"
+#include "section/RoundSection.h"
 #include "section/SectionShapes.h"
 
 namespace measure {
@@ -139,12 +140,23 @@ std::optional<double> FaceArea(const Face& face) {
     return Area(*polygon);
 }
 
-bool IsSection(const Face& face) { return dynamic_cast<const SectionFace*>(&face) != nullptr; }
+bool IsSection(const Face& face) {
+    return dynamic_cast<const SectionFace*>(&face) || dynamic_cast<const RoundSection*>(&face);
+}
 
 // A face's area; a section's area and the length of its outline.
 void AddFace(Rows& rows, const Face& face, const ObjectName& name) {
     if (!IsSection(face)) {
         rows.Add("face-area", "面积", {name}, FaceArea(face));
+        return;
+    }
+    if (const auto* round = dynamic_cast<const RoundSection*>(&face)) {
+        const std::optional<roundsection::Section> section = round->Current();
+        rows.Add("section-area", "截面面积", {name},
+                 section ? std::optional<double>(section->area) : std::nullopt);
+        if (!rows.Full())
+            rows.Add("section-perimeter", "截面周长", {name},
+                     section ? std::optional<double>(section->perimeter) : std::nullopt);
         return;
     }
     const std::optional<Polygon> polygon = WorldPolygonOf(face);

@@ -9,8 +9,18 @@
 #include "scene/OccluderIndex.h"
 #include "scene/TickingKinds.h"
 #include "scene/WorkerThreads.h"
+#include "section/RoundSection.h"
 
 namespace {
+
+// f(section) for every section of a round solid among the faces. Each holds
+// its solid, so a process without round solids has none to look for.
+template <class F>
+void ForEachRoundSection(const std::list<FacePtr>& faces, F f) {
+    if (RoundSolid::living == 0) return;
+    for (const auto& face : faces)
+        if (auto* section = dynamic_cast<RoundSection*>(face.get())) f(*section);
+}
 
 // Every member of `occluders`, one after the other, hides the edges of `shape`.
 template <class List>
@@ -106,6 +116,8 @@ void Container::ComputePlanes() {
     // Last: a round solid keeps the body its points give, and a point where a
     // segment meets a face moves with the face's plane, worked out above.
     for (const auto& s : rounds) s->ComputePlane();
+    // Sections of round solids follow the same positions as their solids.
+    ForEachRoundSection(faces, [](RoundSection& section) { section.Refit(); });
 }
 
 void Container::ResetHiddenParts() {
@@ -152,6 +164,9 @@ int Container::RemoveHiddenLines() {
         OccludeByAll(*other, rounds);
     }
     if (!rounds.empty()) HideRoundCurves(occluders);
+    ForEachRoundSection(faces, [&](RoundSection& section) {
+        section.HideCurves(occluders.Overlapping(section.boundsMin, section.boundsMax));
+    });
     return 1;
 }
 

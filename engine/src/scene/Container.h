@@ -106,6 +106,8 @@ public:
     // The section of the one selected solid by the plane through the first
     // three selected points, and the solid cut in two by it; 1 when made, 0
     // (nothing changed) otherwise. In scene/SectionCommands.cpp.
+    // A section of a round solid says why it refuses in lastRefusal, and so
+    // does one of a polyhedron.
     int ConstructSection();
     int CutSolid();
     // The net of the one selected solid, folded, as faces turning about a
@@ -204,6 +206,9 @@ private:
     void AddFace(const FacePtr& face, Novelty novelty);
     void AddPolyhedron(const PolyhedronPtr& polyhedron, Novelty novelty);
     void AddRound(const RoundSolidPtr& round, Novelty novelty);
+    // The section of the one selected round solid by the first three selected
+    // points; true when made, else lastRefusal says why.
+    bool ConstructRoundSection();
     // Step 4 of RemoveHiddenLines: the curves of every round solid behind the
     // occluders whose boxes can overlap its own.
     void HideRoundCurves(const OccluderIndex& occluders);

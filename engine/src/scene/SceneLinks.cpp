@@ -6,6 +6,7 @@
 #include "net/SolidNet.h"
 #include "scene/Container.h"
 #include "section/CutPiece.h"
+#include "section/RoundSection.h"
 #include "section/SectionShapes.h"
 
 namespace {
@@ -74,6 +75,12 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
         VisitAll(face->edges, visit);
         VisitAll(face->centroid.points, visit);
         if (auto* section = dynamic_cast<SectionFace*>(face)) VisitAll(section->crossings, visit);
+        if (auto* section = dynamic_cast<RoundSection*>(face)) {
+            visit(section->solid);
+            visit(section->plane1);
+            visit(section->plane2);
+            visit(section->plane3);
+        }
     } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
         VisitAll(solid->vertices, visit);
         VisitAll(solid->edges, visit);
@@ -190,6 +197,13 @@ void ReleaseLinks(Shape& shape) {
         face->edges.clear();
         face->centroid.points.clear();
         if (auto* section = dynamic_cast<SectionFace*>(face)) section->crossings.clear();
+        if (auto* section = dynamic_cast<RoundSection*>(face)) {
+            section->solid.reset();
+            section->plane1.reset();
+            section->plane2.reset();
+            section->plane3.reset();
+            section->curves.clear();
+        }
     } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
         solid->vertices.clear();
         solid->edges.clear();

@@ -6,6 +6,7 @@
 #include "scene/Container.h"
 #include "section/CutPiece.h"
 #include "section/CuttingPlane.h"
+#include "section/RoundSection.h"
 #include "section/SectionShapes.h"
 
 namespace {
@@ -43,16 +44,58 @@ std::vector<PointEdgePlanePtr> MakeCrossings(const CutInput& input) {
     return crossings;
 }
 
+const Refusal sectionSelection{
+    "section.selection",
+    "截面：请选择一个多面体或旋转体，再依次选择平面上的三个点（不在同一条直线上）"};
+const Refusal pointsOnALine{"section.points.collinear",
+                            "所选的三个点在同一条直线上（或有点没有确定的位置），不能确定平面"};
+const Refusal planeMisses{"section.plane.misses",
+                          "这个平面与所选的立体不相交（或只相切），没有截面"};
+
 }  // namespace
 
+bool Container::ConstructRoundSection() {
+    auto section = boost::make_shared<RoundSection>();
+    section->solid = selectedRounds.front();
+    auto point = selectedPoints.begin();
+    section->plane1 = *point++;
+    section->plane2 = *point++;
+    section->plane3 = *point;
+    if (!CuttingPlane(section->plane1, section->plane2, section->plane3).Valid()) {
+        lastRefusal = pointsOnALine;
+        return false;
+    }
+    if (!section->Refit()) {
+        lastRefusal = planeMisses;
+        return false;
+    }
+    if (!AcceptDepth(*section)) return false;
+    lastRefusal = Refusal{};
+    AddFace(section, Novelty::JustMade);
+    return true;
+}
+
 int Container::ConstructSection() {
+    const bool oneSolid = selectedPolyhedra.size() + selectedRounds.size() == 1;
+    if (!oneSolid || selectedPoints.size() < 3) {
+        lastRefusal = sectionSelection;
+        return 0;
+    }
+    if (!selectedRounds.empty()) return ConstructRoundSection() ? 1 : 0;
     const CutInput input = ReadSelection(*this);
-    if (!input.solid) return 0;
+    if (!input.solid) {
+        lastRefusal = pointsOnALine;
+        return 0;
+    }
     const std::vector<PointEdgePlanePtr> crossings = MakeCrossings(input);
     auto section = boost::make_shared<SectionFace>();
     section->crossings.assign(crossings.begin(), crossings.end());
     // A plane that misses the solid, or only touches it, makes no section.
-    if (!section->Refit()) return 0;
+    if (!section->Refit()) {
+        lastRefusal = planeMisses;
+        return 0;
+    }
+    lastRefusal = Refusal{};
     for (const PointEdgePlanePtr& crossing : crossings) AddPoint(crossing, Novelty::JustMade);
     AddFace(section, Novelty::JustMade);
     return 1;

@@ -7,6 +7,7 @@
 
 #include "net/SolidNet.h"
 #include "section/CutPiece.h"
+#include "section/RoundSection.h"
 #include "section/SectionShapes.h"
 #include "shapes/Button.h"
 #include "shapes/CCoordinate.h"
@@ -35,7 +36,7 @@ struct KindList {
 using EngineKinds =
     KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV, ConPointMore,
              PointOnCircle, CLine, Face, Polyhedron, RoundSolid, CCoordinate, Label, Button,
-             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint>;
+             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, RoundSection>;
 
 }  // namespace
 

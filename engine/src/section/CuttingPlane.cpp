@@ -31,9 +31,17 @@ bool HasAnswer(const PointPtr& point) {
 
 CuttingPlane::CuttingPlane(const PointPtr& first, const PointPtr& second, const PointPtr& third) {
     if (!HasAnswer(first) || !HasAnswer(second) || !HasAnswer(third)) return;
-    origin = ToVec(first->GetPosition());
-    const Vec u = ToVec(second->GetPosition()) - origin;
-    const Vec v = ToVec(third->GetPosition()) - origin;
+    Through(ToVec(first->GetPosition()), ToVec(second->GetPosition()), ToVec(third->GetPosition()));
+}
+
+CuttingPlane::CuttingPlane(const Vec& first, const Vec& second, const Vec& third) {
+    Through(first, second, third);
+}
+
+void CuttingPlane::Through(const Vec& first, const Vec& second, const Vec& third) {
+    origin = first;
+    const Vec u = second - origin;
+    const Vec v = third - origin;
     const Vec n = Cross3(u, v);
     const double length = Length3(n);
     const double sides = Length3(u) * Length3(v);

@@ -19,6 +19,9 @@ public:
     // The plane through the three points; not valid when one is missing, not
     // finite, at the sentinel position, or when they lie on one line.
     CuttingPlane(const PointPtr& first, const PointPtr& second, const PointPtr& third);
+    // The plane through three positions given in any one coordinate system.
+    CuttingPlane(const planemath::Vec& first, const planemath::Vec& second,
+                 const planemath::Vec& third);
 
     bool Valid() const { return valid; }
     // The signed distance of p from the plane, 0 for a point that lies on it.
@@ -27,8 +30,14 @@ public:
     // end lies on the plane, nothing when the plane misses the segment or
     // contains it whole.
     std::optional<Point3D> Crossing(const Point3D& p, const Point3D& q) const;
+    // The first point and the unit normal, in the coordinates the points were given in.
+    const planemath::Vec& Origin() const { return origin; }
+    const planemath::Vec& UnitNormal() const { return unitNormal; }
 
 private:
+    void Through(const planemath::Vec& first, const planemath::Vec& second,
+                 const planemath::Vec& third);
+
     planemath::Vec origin;
     planemath::Vec unitNormal;
     double originSize = 0.0;

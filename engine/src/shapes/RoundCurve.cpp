@@ -97,25 +97,122 @@ void DrawDashedChords(DC& dc, const std::vector<Vec>& corners, int colour) {
 // seen along its axis): drawn, it would be a dot of a round line end.
 constexpr double speckPixels = 0.01;
 
+PixelPoint PixelsAt(const RoundCurve& curve, double t) {
+    return ToPixels(WorldToView(curve.At(t)));
+}
+
+PixelPoint PixelVelocity(const RoundCurve& curve, double t) {
+    return ToPixelStep(WorldToView(curve.Velocity(t)));
+}
+
+// About how many pixels long the image of [from, to] is: exactly for a
+// circle or a straight piece, through its middle for a conic arc (enough to
+// tell a speck).
+double ImageLength(const RoundCurve& curve, double from, double to) {
+    if (!curve.Rational()) return (to - from) * curve.PixelSpeed();
+    const PixelPoint a = PixelsAt(curve, from), m = PixelsAt(curve, 0.5 * (from + to)),
+                     b = PixelsAt(curve, to);
+    return std::hypot(m.x - a.x, m.y - a.y) + std::hypot(b.x - m.x, b.y - m.y);
+}
+
+// Splits [from, to] into pieces until accept(a, b) holds for each (or a piece
+// is 2^-40 of a first piece), and returns the places between them, from and
+// to included, in order. A conic arc is first cut into eight pieces, each
+// short enough that a few probes see its whole shape.
+std::vector<double> AdaptiveBreaks(double from, double to,
+                                   const std::function<bool(double, double)>& accept) {
+    constexpr int firstPieces = 8;
+    constexpr int deepest = 40;
+    struct Piece {
+        double a, b;
+        int depth;
+    };
+    std::vector<double> breaks{from};
+    std::vector<Piece> pending;
+    for (int i = firstPieces; i > 0; --i)
+        pending.push_back({from + (to - from) * (i - 1) / firstPieces,
+                           i == firstPieces ? to : from + (to - from) * i / firstPieces, 0});
+    while (!pending.empty()) {
+        const Piece piece = pending.back();
+        pending.pop_back();
+        if (piece.depth >= deepest || accept(piece.a, piece.b)) {
+            breaks.push_back(piece.b);
+            continue;
+        }
+        const double mid = 0.5 * (piece.a + piece.b);
+        pending.push_back({mid, piece.b, piece.depth + 1});
+        pending.push_back({piece.a, mid, piece.depth + 1});
+    }
+    return breaks;
+}
+
+// Where a probe of a piece may stray: its parameter's share u of the piece.
+constexpr double probes[] = {0.25, 0.5, 0.75};
+
+// The cubic Bézier pieces of the rational arc over [from, to]: each piece
+// starts and ends on the image with its tangents there (a third of the
+// parameter step along the velocity), and is cut until it stays within
+// 1/500 pixel of the image at the probes, the error of the circles' pieces.
+std::vector<double> ConicBeziers(const RoundCurve& curve, double from, double to) {
+    constexpr double allowed = 0.002;
+    const auto control = [&](double a, double b, double xy[8]) {
+        const PixelPoint p0 = PixelsAt(curve, a), p1 = PixelsAt(curve, b);
+        const PixelPoint d0 = PixelVelocity(curve, a), d1 = PixelVelocity(curve, b);
+        const double k = (b - a) / 3.0;
+        const double points[8] = {
+            p0.x, p0.y, p0.x + k * d0.x, p0.y + k * d0.y, p1.x - k * d1.x, p1.y - k * d1.y,
+            p1.x, p1.y};
+        std::copy(points, points + 8, xy);
+    };
+    const std::vector<double> breaks = AdaptiveBreaks(from, to, [&](double a, double b) {
+        double xy[8];
+        control(a, b, xy);
+        for (double u : probes) {
+            const double s = 1.0 - u;
+            const double c0 = s * s * s, c1 = 3.0 * s * s * u, c2 = 3.0 * s * u * u, c3 = u * u * u;
+            const PixelPoint p = PixelsAt(curve, a + u * (b - a));
+            const double x = c0 * xy[0] + c1 * xy[2] + c2 * xy[4] + c3 * xy[6];
+            const double y = c0 * xy[1] + c1 * xy[3] + c2 * xy[5] + c3 * xy[7];
+            if (!(std::hypot(x - p.x, y - p.y) <= allowed)) return false;
+        }
+        return true;
+    });
+    std::vector<double> xy(2 + 6 * (breaks.size() - 1));
+    for (std::size_t i = 1; i < breaks.size(); ++i) {
+        double piece[8];
+        control(breaks[i - 1], breaks[i], piece);
+        if (i == 1) std::copy(piece, piece + 2, xy.begin());
+        std::copy(piece + 2, piece + 8, xy.begin() + 2 + 6 * std::ptrdiff_t(i - 1));
+    }
+    return xy;
+}
+
 void DrawRun(DC& dc, const RoundCurve& curve, const Run& run, int colour) {
-    if (!((run.to - run.from) * curve.PixelSpeed() >= speckPixels)) return;
+    if (!(ImageLength(curve, run.from, run.to) >= speckPixels)) return;
     const int style = run.dashed ? 1 : 0;
     if (curve.straight) {
         PenAt(dc, curve.At(run.from));
         PenTo(dc, curve.At(run.to), run.dashed, colour);
         return;
     }
-    const ScreenEllipse screen = curve.Screen();
+    const bool rational = curve.Rational();
     if (ICurveRendox* curves = dc.Curves()) {
-        const std::vector<double> xy = ArcBeziers(screen, run.from, run.to);
+        const std::vector<double> xy = rational ? ConicBeziers(curve, run.from, run.to)
+                                                : ArcBeziers(curve.Screen(), run.from, run.to);
         curves->DrawBezier(xy.data(), int((xy.size() - 2) / 6), colour, style);
         return;
     }
-    const int pieces = ChordPieces(screen.SemiMajor(), run.to - run.from);
     std::vector<Vec> corners;
-    for (int i = 0; i <= pieces; ++i)
-        corners.push_back(
-            curve.At(i == pieces ? run.to : run.from + (run.to - run.from) * i / pieces));
+    if (rational) {
+        // Chords probed within a fifth of a pixel stay within a quarter.
+        for (double t : ConicBreaks(curve, run.from, run.to, 0.2, HUGE_VAL))
+            corners.push_back(curve.At(t));
+    } else {
+        const int pieces = ChordPieces(curve.Screen().SemiMajor(), run.to - run.from);
+        for (int i = 0; i <= pieces; ++i)
+            corners.push_back(
+                curve.At(i == pieces ? run.to : run.from + (run.to - run.from) * i / pieces));
+    }
     if (run.dashed) {
         DrawDashedChords(dc, corners, colour);
         return;
@@ -132,7 +229,43 @@ double ScreenEllipse::SemiMajor() const {
     return std::sqrt(0.5 * (aa + bb) + std::sqrt(half * half + ab * ab));
 }
 
-Vec RoundCurve::At(double t) const { return straight ? a + t * (b - a) : circle.At(t); }
+RoundCurve RoundCurve::Arc(const roundsolid::Circle& circle, double t0, double t1) {
+    RoundCurve curve;
+    curve.circle = circle;
+    curve.t0 = t0;
+    curve.t1 = t1;
+    return curve;
+}
+
+RoundCurve RoundCurve::Straight(const Vec& a, const Vec& b) {
+    RoundCurve curve;
+    curve.straight = true;
+    curve.a = a;
+    curve.b = b;
+    return curve;
+}
+
+bool RoundCurve::Rational() const { return !straight && (weight[1] != 0.0 || weight[2] != 0.0); }
+
+Vec RoundCurve::At(double t) const {
+    if (straight) return a + t * (b - a);
+    const Vec p = circle.At(t);
+    if (!Rational()) return p;
+    const double w = weight[0] + weight[1] * std::cos(t) + weight[2] * std::sin(t);
+    return {p.x / w, p.y / w, p.z / w, circle.centre.w};
+}
+
+Vec RoundCurve::Velocity(double t) const {
+    if (straight) return b - a;
+    const double c = std::cos(t), s = std::sin(t);
+    const Vec dp = c * circle.v - s * circle.u;
+    if (!Rational()) return dp;
+    const Vec p = circle.At(t);
+    const double w = weight[0] + weight[1] * c + weight[2] * s;
+    const double dw = weight[2] * c - weight[1] * s;
+    const Vec v = (1.0 / (w * w)) * (w * dp - dw * p);
+    return {v.x, v.y, v.z, 0.0};
+}
 
 ScreenEllipse RoundCurve::Screen() const {
     const PixelPoint c = ToPixels(WorldToView(circle.centre));
@@ -147,11 +280,44 @@ double RoundCurve::PixelSpeed() const {
     return std::hypot(d.x, d.y);
 }
 
+std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to, double tolerance,
+                                double longest) {
+    return AdaptiveBreaks(from, to, [&](double a, double b) {
+        const PixelPoint pa = PixelsAt(curve, a), pb = PixelsAt(curve, b);
+        const double dx = pb.x - pa.x, dy = pb.y - pa.y, length = std::hypot(dx, dy);
+        if (!(length <= longest)) return false;
+        for (double u : probes) {
+            const PixelPoint p = PixelsAt(curve, a + u * (b - a));
+            const double px = p.x - pa.x, py = p.y - pa.y;
+            if (!(length > tolerance)) {
+                if (!(std::hypot(px, py) <= tolerance)) return false;
+                continue;
+            }
+            const double across = std::fabs(px * dy - py * dx) / length;
+            const double along = (px * dx + py * dy) / length;
+            // Off the chord, or run through unevenly: the probes would not
+            // see the whole piece.
+            if (!(across <= tolerance) || !(std::fabs(along - u * length) <= 0.25 * length))
+                return false;
+        }
+        return true;
+    });
+}
+
 std::vector<HiddenRange> HiddenStretches(double t0, double t1, int samples, double precision,
                                          const std::function<bool(double)>& hidden) {
-    std::vector<HiddenRange> ranges;
     samples = std::max(samples, 1);
-    const auto at = [&](int i) { return i == samples ? t1 : t0 + (t1 - t0) * i / samples; };
+    std::vector<double> at(std::size_t(samples) + 1);
+    for (int i = 0; i <= samples; ++i) at[i] = i == samples ? t1 : t0 + (t1 - t0) * i / samples;
+    return HiddenStretchesAt(at, precision, hidden);
+}
+
+std::vector<HiddenRange> HiddenStretchesAt(const std::vector<double>& at, double precision,
+                                           const std::function<bool(double)>& hidden) {
+    std::vector<HiddenRange> ranges;
+    if (at.empty()) return ranges;
+    const std::size_t samples = at.size() - 1;
+    const double t0 = at.front(), t1 = at.back();
     // The place within (lo, hi] where the test changes from its value at lo.
     const auto change = [&](double lo, double hi, bool atLo) {
         while (hi - lo > precision) {
@@ -162,10 +328,10 @@ std::vector<HiddenRange> HiddenStretches(double t0, double t1, int samples, doub
     };
     bool previous = hidden(t0);
     double start = t0;
-    for (int i = 1; i <= samples; ++i) {
-        const bool now = hidden(at(i));
+    for (std::size_t i = 1; i <= samples; ++i) {
+        const bool now = hidden(at[i]);
         if (now == previous) continue;
-        const double place = change(at(i - 1), at(i), previous);
+        const double place = change(at[i - 1], at[i], previous);
         if (previous) ranges.push_back({start, place});
         start = place;
         previous = now;

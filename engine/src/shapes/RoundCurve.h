@@ -1,9 +1,11 @@
-// One curve a round solid is drawn with: an arc of a circle (a base circle,
-// a sphere's outline or equator) or a straight outline generator, in world
-// coordinates, with the stretches the hidden-line pass found behind
-// something. Drawing splits it exactly there: visible stretches solid, hidden
-// ones dashed; a surface that takes curves gets cubic Béziers, any other
-// surface line pieces short enough to stay within a quarter pixel.
+// One curve a round solid or a section of one is drawn with: an arc of a
+// circle or ellipse (a base circle, a sphere's outline or equator, a section
+// of a cylinder), an arc of any conic (a section of a cone or frustum) or a
+// straight piece, in world coordinates, with the stretches the hidden-line
+// pass found behind something. Drawing splits it exactly there: visible
+// stretches solid, hidden ones dashed; a surface that takes curves gets cubic
+// Béziers, any other surface line pieces short enough to stay within a
+// quarter pixel.
 #pragma once
 
 #include <functional>
@@ -27,24 +29,46 @@ struct ScreenEllipse {
 
 struct RoundCurve {
     bool straight = false;
-    roundsolid::Circle circle;  // an arc's circle
-    roundsolid::Vec a, b;       // a straight piece's ends
-    double t0 = 0.0;            // parameter range: an arc's angles, 0..1 on a straight piece
+    roundsolid::Circle circle;  // an arc's circle (or ellipse: u and v any conjugate radii)
+    // An arc of a conic in general is the circle's point divided by
+    // weight[0] + weight[1] cos t + weight[2] sin t, which stays positive
+    // along the arc; (1, 0, 0), the plain circle, for every other arc.
+    double weight[3] = {1.0, 0.0, 0.0};
+    roundsolid::Vec a, b;  // a straight piece's ends
+    double t0 = 0.0;       // parameter range: an arc's angles, 0..1 on a straight piece
     double t1 = 1.0;
     std::vector<HiddenRange> hidden;  // sorted, disjoint, within [t0, t1]
 
+    // An arc of the circle over [t0, t1], and a straight piece from a to b.
+    static RoundCurve Arc(const roundsolid::Circle& circle, double t0, double t1);
+    static RoundCurve Straight(const roundsolid::Vec& a, const roundsolid::Vec& b);
+
+    // Whether the arc is a conic other than a plain circle or ellipse.
+    bool Rational() const;
     roundsolid::Vec At(double t) const;
-    // The image on the surface with the view in use.
+    // The derivative of At with respect to t.
+    roundsolid::Vec Velocity(double t) const;
+    // The image on the surface with the view in use (not for a rational arc).
     ScreenEllipse Screen() const;
-    // The most pixels the image moves per unit of t.
+    // The most pixels the image moves per unit of t (not for a rational arc).
     double PixelSpeed() const;
 };
+
+// Parameters from `from` to `to` (both included) dividing a rational arc into
+// pieces whose chords stay within `tolerance` pixels of its image, are at
+// most `longest` pixels long and are run through at a nearly even pace, so
+// that samples at them lie about evenly along the image.
+std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to, double tolerance,
+                                double longest);
 
 // The hidden stretches of [t0, t1] for the test `hidden`: `samples` equal
 // steps, each change between two samples narrowed down by halving until it is
 // known within `precision`. Stretches narrower than a step can be missed.
 std::vector<HiddenRange> HiddenStretches(double t0, double t1, int samples, double precision,
                                          const std::function<bool(double)>& hidden);
+// The same at the given increasing sample parameters, from the first to the last.
+std::vector<HiddenRange> HiddenStretchesAt(const std::vector<double>& at, double precision,
+                                           const std::function<bool(double)>& hidden);
 
 // How many equal pieces an arc of `angle` radians needs on an ellipse of
 // semi-major axis `semiMajor` pixels: chords within a quarter pixel, or

@@ -97,6 +97,28 @@ std::vector<PointOccluder> Sorted(const std::vector<Shape*>& occluders) {
     return sorted;
 }
 
+// The samples of a curve: every few pixels of its image; along a conic arc,
+// whose pace varies, at the places that divide its image evenly enough.
+std::vector<double> SampleParameters(const RoundCurve& curve) {
+    if (!curve.Rational()) {
+        const int n = SampleCount(curve.PixelSpeed() * (curve.t1 - curve.t0));
+        std::vector<double> at(std::size_t(n) + 1);
+        for (int i = 0; i <= n; ++i)
+            at[i] = i == n ? curve.t1 : curve.t0 + (curve.t1 - curve.t0) * i / n;
+        return at;
+    }
+    // As many samples as a circle of the same length would get.
+    const std::vector<double> coarse = ConicBreaks(curve, curve.t0, curve.t1, 1.0, HUGE_VAL);
+    double length = 0.0;
+    for (std::size_t i = 1; i < coarse.size(); ++i) {
+        const PixelPoint step =
+            ToPixelStep(WorldToView(curve.At(coarse[i]) - curve.At(coarse[i - 1])));
+        length += std::hypot(step.x, step.y);
+    }
+    const double spacing = std::max(pixelsPerSample, length / mostSamples);
+    return ConicBreaks(curve, curve.t0, curve.t1, 0.25, spacing);
+}
+
 }  // namespace
 
 bool RoundSolid::HidesWorldPoint(const Vec& q) const {
@@ -108,14 +130,15 @@ bool RoundSolid::HidesWorldPoint(const Vec& q) const {
 
 void RoundSolid::HideCurves(const std::vector<Shape*>& occluders) {
     if (!visible || !exists) return;
+    HideCurvesBehind(curves, occluders);
+}
+
+void HideCurvesBehind(std::vector<RoundCurve>& curves, const std::vector<Shape*>& occluders) {
     const std::vector<PointOccluder> sorted = Sorted(occluders);
     if (sorted.empty()) return;
     for (RoundCurve& curve : curves) {
-        const double speed = curve.PixelSpeed();
-        curve.hidden = HiddenStretches(
-            curve.t0, curve.t1, SampleCount(speed * (curve.t1 - curve.t0)),
-            changePrecision * (curve.t1 - curve.t0),
-            [&](double t) {
+        curve.hidden = HiddenStretchesAt(
+            SampleParameters(curve), changePrecision * (curve.t1 - curve.t0), [&](double t) {
                 const Vec world = curve.At(t);
                 const Vec view = WorldToView(world);
                 for (const PointOccluder& o : sorted)

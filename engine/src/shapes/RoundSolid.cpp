@@ -29,22 +29,6 @@ Built Undefined() {
     return built;
 }
 
-RoundCurve Arc(const Circle& circle) {
-    RoundCurve curve;
-    curve.circle = circle;
-    curve.t0 = 0.0;
-    curve.t1 = fullTurn;
-    return curve;
-}
-
-RoundCurve Straight(const Vec& a, const Vec& b) {
-    RoundCurve curve;
-    curve.straight = true;
-    curve.a = a;
-    curve.b = b;
-    return curve;
-}
-
 // Squared distance on the screen plane (view y, z) from p to the segment ab.
 double ScreenDistanceSquared(const Vec& p, const Vec& a, const Vec& b) {
     const double dy = b.y - a.y, dz = b.z - a.z;
@@ -130,14 +114,15 @@ void RoundSolid::ComputePlane() {
         towardViewer = TowardViewer();
         const Circle base = BaseCircle(body);
         if (body.sphere) {
-            curves.push_back(Arc(roundsolid::SphereOutline(body, towardViewer)));
-            curves.push_back(Arc(base));
+            curves.push_back(
+                RoundCurve::Arc(roundsolid::SphereOutline(body, towardViewer), 0.0, fullTurn));
+            curves.push_back(RoundCurve::Arc(base, 0.0, fullTurn));
         } else {
             const Circle top = body.TopCircle(StartDirection());
-            curves.push_back(Arc(base));
-            if (body.topRadius > 0.0) curves.push_back(Arc(top));
+            curves.push_back(RoundCurve::Arc(base, 0.0, fullTurn));
+            if (body.topRadius > 0.0) curves.push_back(RoundCurve::Arc(top, 0.0, fullTurn));
             for (const roundsolid::Generator& g : roundsolid::OutlineGenerators(body, towardViewer))
-                curves.push_back(Straight(g.onBase, g.onTop));
+                curves.push_back(RoundCurve::Straight(g.onBase, g.onTop));
         }
     }
     SetBounds();
@@ -194,22 +179,32 @@ void RoundSolid::Draw(DC& dc, int selectionColour) {
 }
 
 int RoundSolid::HitTest(Point3D p, int) {
-    if (!visible || !exists) return 0;
+    if (!visible || !exists || !CurvesHit(curves, p)) return 0;
+    SetSelected(true);
+    return 4;
+}
+
+bool CurvesHit(const std::vector<RoundCurve>& curves, const Point3D& p) {
     const Vec click{p.x, p.y, p.z, 1.0};
     for (const RoundCurve& curve : curves) {
-        const int pieces =
-            curve.straight ? 1 : int(std::ceil(pickPieces * (curve.t1 - curve.t0) / fullTurn));
-        Vec previous = WorldToView(curve.At(curve.t0));
-        for (int i = 1; i <= pieces; ++i) {
-            const Vec next = WorldToView(curve.At(curve.t0 + (curve.t1 - curve.t0) * i / pieces));
-            if (ScreenDistanceSquared(click, previous, next) < pickDistanceSquared) {
-                SetSelected(true);
-                return 4;
-            }
+        // A conic arc's pace varies: its pieces follow its image within a pixel.
+        std::vector<double> at;
+        if (curve.Rational()) {
+            at = ConicBreaks(curve, curve.t0, curve.t1, 1.0, HUGE_VAL);
+        } else {
+            const int pieces =
+                curve.straight ? 1 : int(std::ceil(pickPieces * (curve.t1 - curve.t0) / fullTurn));
+            for (int i = 0; i <= pieces; ++i)
+                at.push_back(curve.t0 + (curve.t1 - curve.t0) * i / pieces);
+        }
+        Vec previous = WorldToView(curve.At(at.front()));
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            const Vec next = WorldToView(curve.At(at[i]));
+            if (ScreenDistanceSquared(click, previous, next) < pickDistanceSquared) return true;
             previous = next;
         }
     }
-    return 0;
+    return false;
 }
 
 int RoundSolid::RotateAbout(CLine& axis, int angleTenths) {

@@ -77,3 +77,9 @@ private:
 };
 
 using RoundSolidPtr = boost::shared_ptr<RoundSolid>;
+
+// Marks the stretches of the curves that any of `occluders` (faces, solids,
+// round solids) hides, each sampled every few pixels of its image.
+void HideCurvesBehind(std::vector<RoundCurve>& curves, const std::vector<Shape*>& occluders);
+// Whether a click (view coordinates) lands on the image of one of the curves.
+bool CurvesHit(const std::vector<RoundCurve>& curves, const Point3D& click);
