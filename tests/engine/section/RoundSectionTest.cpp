@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -157,6 +158,11 @@ TEST(RoundSectionTest, HandWorkedSections) {
             }
         }
         const double size = c.body.Size();
+        std::printf("%s: area %.2e, perimeter %.2e relative; off the plane %.2e, the surface "
+                    "%.2e of the size\n",
+                    c.name, c.area > 0 ? std::fabs(section->area / c.area - 1) : 0.0,
+                    c.perimeter > 0 ? std::fabs(section->perimeter / c.perimeter - 1) : 0.0,
+                    worstPlane / size, worstSurface / size);
         EXPECT_LT(worstPlane, 1e-6 * size);
         EXPECT_LT(worstSurface, 1e-6 * size);
         EXPECT_LT(worstJoin, 1e-9 * size);
