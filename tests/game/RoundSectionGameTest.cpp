@@ -232,6 +232,19 @@ TEST_F(ParabolaSection, BezierPiecesAndChordsLieOnTheTrueCurve) {
     }
 }
 
+TEST_F(ParabolaSection, AClickOnItsCurvePicksItWhenFacesArePicked) {
+    GameApi& g = GetGame();
+    g.ClearSelected();
+    g.SetSelType(3);
+    g.Go();
+    // A point of the parabola on no curve of the cone and at no point.
+    const Point3D onParabola(-0.375f, 0.5f, 0.75f);
+    ClickAt(onParabola);
+    EXPECT_EQ(Scene().selectedFaces, std::list<FacePtr>{section});
+    ClickAt(onParabola);
+    EXPECT_TRUE(Scene().selectedFaces.empty()) << "a second click deselects it";
+}
+
 TEST_F(ParabolaSection, HiddenPartsAgreeWithARayCast) {
     const std::vector<Solid> truth{{{0, 0, 0}, {0, 0, 2}, 1.0, 0.0, false}};
     const std::function<void()> views[] = {

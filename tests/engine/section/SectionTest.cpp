@@ -132,10 +132,13 @@ TEST_F(SectionTest, NoSectionForAMissingPlaneOrPointsOnALine) {
         {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},  // three points on one line
         {{2, 2, 2}, {4, 0, 2}, {2, 4, 0}},  // x + y + z = 6 touches the vertex C1 only
     };
+    const std::string reasons[] = {"section.plane.misses", "section.points.collinear",
+                                   "section.plane.misses"};
     for (const std::vector<Point3D>& plane : planes) {
         SelectPlane(cube, plane);
         const std::size_t points = scene.points.size(), faces = scene.faces.size();
         EXPECT_EQ(scene.ConstructSection(), 0);
+        EXPECT_EQ(scene.lastRefusal.key, reasons[&plane - planes]);
         EXPECT_EQ(scene.CutSolid(), 0);
         EXPECT_EQ(scene.points.size(), points);
         EXPECT_EQ(scene.faces.size(), faces);
