@@ -38,14 +38,15 @@ void RoundSection::SetBounds() {
         boundsMax = Point3D(-1.0f, -1.0f, -1.0f);
         return;
     }
-    // The curves' images through points a pixel apart at most, widened by a
-    // pixel and by a little more than float rounding.
+    // The curves' images through points a pixel apart at most (at most 65536
+    // of them), widened by a pixel and by a little more than float rounding.
     double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     double size = 1.0;
     for (const RoundCurve& curve : curves) {
         std::vector<double> at;
         if (curve.Rational()) {
-            at = ConicBreaks(curve, curve.t0, curve.t1, 0.25, 1.0);
+            at = ConicBreaks(curve, curve.t0, curve.t1, 0.25,
+                             std::max(1.0, ConicPixels(curve) / 65536.0));
         } else {
             const int n =
                 curve.straight

@@ -304,6 +304,16 @@ std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to,
     });
 }
 
+double ConicPixels(const RoundCurve& curve) {
+    const std::vector<double> at = ConicBreaks(curve, curve.t0, curve.t1, 1.0, HUGE_VAL);
+    double length = 0.0;
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        const PixelPoint a = PixelsAt(curve, at[i - 1]), b = PixelsAt(curve, at[i]);
+        length += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return length;
+}
+
 std::vector<HiddenRange> HiddenStretches(double t0, double t1, int samples, double precision,
                                          const std::function<bool(double)>& hidden) {
     samples = std::max(samples, 1);

@@ -58,6 +58,9 @@ struct RoundCurve {
 // pieces whose chords stay within `tolerance` pixels of its image, are at
 // most `longest` pixels long and are run through at a nearly even pace, so
 // that samples at them lie about evenly along the image.
+// About how many pixels long the image of a rational arc is (its chords
+// within a pixel).
+double ConicPixels(const RoundCurve& curve);
 std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to, double tolerance,
                                 double longest);
 

@@ -108,14 +108,7 @@ std::vector<double> SampleParameters(const RoundCurve& curve) {
         return at;
     }
     // As many samples as a circle of the same length would get.
-    const std::vector<double> coarse = ConicBreaks(curve, curve.t0, curve.t1, 1.0, HUGE_VAL);
-    double length = 0.0;
-    for (std::size_t i = 1; i < coarse.size(); ++i) {
-        const PixelPoint step =
-            ToPixelStep(WorldToView(curve.At(coarse[i]) - curve.At(coarse[i - 1])));
-        length += std::hypot(step.x, step.y);
-    }
-    const double spacing = std::max(pixelsPerSample, length / mostSamples);
+    const double spacing = std::max(pixelsPerSample, ConicPixels(curve) / mostSamples);
     return ConicBreaks(curve, curve.t0, curve.t1, 0.25, spacing);
 }
 
