@@ -885,8 +885,12 @@ Three views:
         <translation>The construction is too deep: the new object would depend on more than 5000 levels of objects, so nothing was made</translation>
     </message>
     <message>
-        <source>展开图：请选择一个多面体（可以再选它的一个面作为底面）</source>
-        <translation>Net: select one polyhedron (and, if you like, one of its faces as the base)</translation>
+        <source>展开图：请选择一个多面体（可以再选它的一个面作为底面），或者一个圆柱、圆锥或圆台</source>
+        <translation>Net: select one polyhedron (and, if you like, one of its faces as the base), or one cylinder, cone or frustum</translation>
+    </message>
+    <message>
+        <source>球面不能展开成平面，球没有展开图</source>
+        <translation>A sphere cannot be unrolled into a plane, so it has no net</translation>
     </message>
     <message>
         <source>找不到不重叠的展开方式，没有构造展开图</source>
@@ -1094,9 +1098,9 @@ Section</translation>
 Cut</translation>
     </message>
     <message>
-        <source>选择一个多面体（可以再选它的一个面作为底面），构造能展开和折起的展开图；“运动”让它展开和折起
+        <source>选择一个多面体（可以再选它的一个面作为底面）或者一个圆柱、圆锥、圆台，构造能展开和折起的展开图；“运动”让它展开和折起
 展开图</source>
-        <translation>Select a polyhedron (and, if you like, one of its faces as the base) to make its net, which opens and folds; View → Move opens and folds it
+        <translation>Select a polyhedron (and, if you like, one of its faces as the base) or a cylinder, cone or frustum to make its net, which opens and folds; View → Move opens and folds it
 Net</translation>
     </message>
     <message>

@@ -39,7 +39,9 @@ QString RefusalText(const std::string& key, const std::string& text) {
          QT_TRANSLATE_NOOP("RefusalText", "圆上的点：请选择一个旋转体（圆柱、圆锥、圆台或球）")},
         {"net.selection",
          QT_TRANSLATE_NOOP("RefusalText",
-                           "展开图：请选择一个多面体（可以再选它的一个面作为底面）")},
+                           "展开图：请选择一个多面体（可以再选它的一个面作为底面），"
+                           "或者一个圆柱、圆锥或圆台")},
+        {"net.sphere", QT_TRANSLATE_NOOP("RefusalText", "球面不能展开成平面，球没有展开图")},
         {"net.overlaps",
          QT_TRANSLATE_NOOP("RefusalText", "找不到不重叠的展开方式，没有构造展开图")},
         {"section.selection",

@@ -72,8 +72,8 @@ QString Prompt(int commandId) {
         {ConstructNet,
          QT_TRANSLATE_NOOP(
              "StringTable",
-             "选择一个多面体（可以再选它的一个面作为底面），构造能展开和折起的展开图；"
-             "“运动”让它展开和折起\n展开图")},
+             "选择一个多面体（可以再选它的一个面作为底面）或者一个圆柱、圆锥、圆台，"
+             "构造能展开和折起的展开图；“运动”让它展开和折起\n展开图")},
         {ConstructPointOnCircle,
          QT_TRANSLATE_NOOP("StringTable",
                            "选择一个旋转体，在它的底面圆（球的赤道）上构造一点\n圆上的点")},

@@ -14,6 +14,7 @@
 
 #include "GameFixture.h"
 #include "change/ChangeCounters.h"
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/TreeList.h"
 #include "shapes/PointOnCircle.h"
@@ -256,16 +257,32 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
         case 5:
             made = SelectSolidAndItsPoints(random, 3) && game.CutSolid() == 1;
             return "CutSolid";
-        case 6:
+        case 6: {
             game.ClearSelected();
+            // A round solid's net is drawn and hidden like the solid: a
+            // scene keeps two at most.
+            int roundNets = 0;
+            for (const TreeRecord& record : FreshTree())
+                roundNets += dynamic_cast<RoundNet*>(record.shape.get()) != nullptr;
+            if (roundNets < 2 && pick(2)) {
+                SelectInTree<RoundSolid>(random, 1);
+                made = game.ConstructNet() == 1;
+                return "ConstructNet of a round solid";
+            }
             SelectInTree<Polyhedron>(random, 1);
             if (pick(2)) SelectInTree<Face>(random, 1);
             made = game.ConstructNet() == 1;
             return "ConstructNet";
+        }
         case 7:
             game.ClearSelected();
-            SelectInTree<SolidNet>(random, 1);
+            if (pick(2))
+                SelectInTree<SolidNet>(random, 1);
+            else
+                SelectInTree<RoundNet>(random, 1);
             made = game.SetNetOpening(std::uniform_real_distribution<float>(0, 1)(random)) == 1;
+            // Now and then the net opens and folds under a motion from there.
+            if (made && pick(3) == 0) game.Move(1);
             return "SetNetOpening";
         default:
             // A solid from a handful of points, for the sections, cuts and nets.

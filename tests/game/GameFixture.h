@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameApi.h"
 #include "game/Game.h"
@@ -77,6 +78,16 @@ protected:
         if (!bits || x < 0 || y < 0 || x >= w || y >= h) return -1;
         const auto* row = reinterpret_cast<const unsigned int*>(bits + y * pitch);
         return static_cast<int>(row[x] & 0xFFFFFFu);
+    }
+
+    // A frame drawn now, every second pixel of every second row: two scenes
+    // that draw alike give the same list.
+    std::vector<int> SampledFrame() {
+        GetGame().Go();
+        std::vector<int> pixels;
+        for (int y = 0; y < Height; y += 2)
+            for (int x = 0; x < Width; x += 2) pixels.push_back(FramePixel(x, y));
+        return pixels;
     }
 
     // Whether some pixel within one pixel of (x, y) has the colour: the

@@ -40,26 +40,18 @@ protected:
         ASSERT_EQ(g.ConstructSection(), 1);
         ASSERT_EQ(g.CutSolid(), 1);
     }
-
-    std::vector<int> Picture() {
-        GetGame().Go();
-        std::vector<int> pixels;
-        for (int y = 0; y < Height; y += 2)
-            for (int x = 0; x < Width; x += 2) pixels.push_back(FramePixel(x, y));
-        return pixels;
-    }
 };
 
 TEST_F(SectionDocumentTest, SectionsAndPiecesReadBackAsWritten) {
     BuildCutCube();
-    const std::vector<int> before = Picture();
+    const std::vector<int> before = SampledFrame();
     const std::string written = SavedScene();
     for (const char* key : {"14 PointEdgePlane", "11 SectionFace", "8 CutPiece"})
         EXPECT_NE(written.find(key), std::string::npos) << key;
 
     ASSERT_TRUE(LoadSceneText(written));
     EXPECT_EQ(SavedScene(), written);
-    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(SampledFrame(), before);
     // The pieces read back keep their parts: nothing was made anew.
     const auto piece = boost::dynamic_pointer_cast<CutPiece>(Scene().polyhedra.back());
     ASSERT_TRUE(piece);
@@ -74,7 +66,7 @@ TEST_F(SectionDocumentTest, SectionsAndPiecesReadBackAsWritten) {
     std::string again;
     ASSERT_EQ(GetGame().SaveSnapshot(again), 1);
     EXPECT_EQ(again, snapshot);
-    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(SampledFrame(), before);
 }
 
 TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
@@ -82,14 +74,14 @@ TEST_F(SectionDocumentTest, AHalfOpenNetReadsBackAsWritten) {
     SelectedCube();
     ASSERT_EQ(g.ConstructNet(), 1);
     ASSERT_EQ(g.SetNetOpening(0.5f), 1);
-    const std::vector<int> before = Picture();
+    const std::vector<int> before = SampledFrame();
     const std::string written = SavedScene();
     // The corners are named; the net itself is first met through the corners'
     // own pointer to it, which names its class without a key.
     EXPECT_NE(written.find("8 NetPoint"), std::string::npos);
     ASSERT_TRUE(LoadSceneText(written));
     EXPECT_EQ(SavedScene(), written);
-    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(SampledFrame(), before);
 }
 
 // "运动" on a selected net opens it to flat and folds it again, within

@@ -116,17 +116,27 @@ private slots:
         QCOMPARE(value->text(QAccessible::Name), QStringLiteral("2.6667"));
     }
 
-    // 构造 → 展开图 on the selected tetrahedron: the slider appears for the
-    // selected net, a value set on it opens the net as one undo step.
+    // 构造 → 展开图 on the selected tetrahedron or cylinder: the slider appears
+    // for the selected net, a value set on it opens the net as one undo step,
+    // and 运动 sets it opening and folding.
+    void netOpeningSliderIsAnUndoStep_data() {
+        QTest::addColumn<QString>("solid");
+        QTest::newRow("tetrahedron") << QStringLiteral("PHD");
+        QTest::newRow("cylinder") << QStringLiteral("Round");
+    }
     void netOpeningSliderIsAnUndoStep() {
-        BuildTetrahedron();
+        QFETCH(QString, solid);
+        if (solid == QStringLiteral("PHD"))
+            BuildTetrahedron();
+        else
+            BuildCylinder();
         tabs->setCurrentWidget(page);
         QVERIFY(page->NetOpening()->isHidden());
         int level = 0, selected = 0;
         std::string tag, name;
         for (int next = 0, i = 0; GetGame().GetNextNode(level, tag, name, selected, next, 1);
              next = 1, ++i)
-            if (tag == "PHD") GetGame().SetSelect(tag, name, 1, i);
+            if (tag == solid.toStdString()) GetGame().SetSelect(tag, name, 1, i);
         Run(CommandId::ConstructNet);
         page->Refresh();
         QVERIFY(page->NetOpening()->isVisible());
@@ -140,6 +150,11 @@ private slots:
         float folded = -1.0f;
         QCOMPARE(GetGame().GetNetOpening(folded), 1);
         QCOMPARE(folded, 0.0f);
+
+        Run(CommandId::ViewMove);
+        QVERIFY(GetGame().AnimationRunning());
+        QTRY_VERIFY(GetGame().GetNetOpening(opening) == 1 && opening > 0.0f);
+        GetGame().Move(3);
     }
 
 private:
@@ -147,6 +162,19 @@ private:
     void ClickCheckBox(QTreeWidgetItem* item) {
         QTest::mouseClick(frame->Tree()->viewport(), Qt::LeftButton, {},
                           CheckBoxCentre(*frame->Tree(), item));
+    }
+    // An upright cylinder of radius 1 and height 2 through the facade, nothing
+    // selected, shown in the tree.
+    void BuildCylinder() {
+        GameApi& game = GetGame();
+        game.CreatePN(0, 0, 0, "O");
+        game.CreatePN(0, 0, 2, "P");
+        game.CreatePN(1, 0, 0, "R");
+        QCOMPARE(game.ConstructRound(1), 1);
+        game.ClearSelected();
+        Run(CommandId::ViewTree);
+        frame->Tree()->expandAll();
+        QCoreApplication::processEvents();
     }
     // A regular tetrahedron ABCD of edge 2√2 through the facade, nothing
     // selected, its parts listed and shown in the tree.

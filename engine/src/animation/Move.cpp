@@ -36,11 +36,23 @@ void CircleMove::Step() {
     CountChange(GeometryChange | DocumentChange);
 }
 
-void NetMove::Step() {
-    if (!net) return;
-    // Turns back at each end, so the opening stays within [0, 1].
-    const float next = net->opening + speed;
+namespace {
+
+// One step of an opening by `speed`, turning back at each end, so the
+// opening stays within [0, 1].
+void StepOpening(float& opening, float& speed) {
+    const float next = opening + speed;
     if (next > 1.0f || next < 0.0f) speed = -speed;
-    net->opening = std::min(1.0f, std::max(0.0f, next));
+    opening = std::min(1.0f, std::max(0.0f, next));
     CountChange(GeometryChange | DocumentChange);
+}
+
+}  // namespace
+
+void NetMove::Step() {
+    if (net) StepOpening(net->opening, speed);
+}
+
+void RoundNetMove::Step() {
+    if (net) StepOpening(net->opening, speed);
 }

@@ -6,6 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "math/Point3D.h"
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "shapes/CLine.h"
 #include "shapes/PointNormal.h"
@@ -44,6 +45,14 @@ public:
     void Step() override;
 
     SolidNetPtr net;
+};
+
+// The same for the net of a round solid.
+class RoundNetMove : public Move {
+public:
+    void Step() override;
+
+    RoundNetPtr net;
 };
 
 using MovePtr = boost::shared_ptr<Move>;

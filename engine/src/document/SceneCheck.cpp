@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/DependencyDepth.h"
 #include "scene/SceneLinks.h"
@@ -48,8 +49,10 @@ bool AnimatorsComplete(const Button& button) {
         if (!move) return false;
         const auto* round = dynamic_cast<const CircleMove*>(move.get());
         const auto* opening = dynamic_cast<const NetMove*>(move.get());
+        const auto* unrolling = dynamic_cast<const RoundNetMove*>(move.get());
         const bool slides = move->pointOnLine || (move->freePoint && move->guide) ||
-                            (round && round->pointOnCircle) || (opening && opening->net);
+                            (round && round->pointOnCircle) || (opening && opening->net) ||
+                            (unrolling && unrolling->net);
         if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) || !IsFinite(move->speed))
             return false;
     }
@@ -100,6 +103,12 @@ bool NetSound(const SolidNet& net) {
     return true;
 }
 
+// A round net unrolls a cylinder, cone or frustum to an opening within 0…1.
+bool RoundNetSound(const RoundNet& net) {
+    return net.round && HasRoundNet(net.round->kind) && IsFinite(net.opening) &&
+           net.opening >= 0.0f && net.opening <= 1.0f;
+}
+
 // What the object itself must hold besides its parts.
 bool OwnMembersSound(Shape& shape) {
     if (auto* p = dynamic_cast<PointNormal*>(&shape))
@@ -124,6 +133,8 @@ bool OwnMembersSound(Shape& shape) {
         return piece->side == 1 || piece->side == -1;
     } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
         return NetSound(*net);
+    } else if (auto* net = dynamic_cast<RoundNet*>(&shape)) {
+        return RoundNetSound(*net);
     } else if (auto* p = dynamic_cast<NetPoint*>(&shape)) {
         return p->net && p->face >= 0 && static_cast<std::size_t>(p->face) < p->net->parents.size();
     }

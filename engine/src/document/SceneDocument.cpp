@@ -38,8 +38,9 @@ bool MakeKeyedSerializers() {
     return true;
 }
 
-const bool keyedSerializersMade = MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, NetMove,
-                         RoundSection>();
+const bool keyedSerializersMade =
+    MakeKeyedSerializers<PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, NetMove,
+                         RoundSection, RoundNet, RoundNetMove>();
 
 // Reads from bytes held elsewhere, without copying them.
 class ByteView : public std::streambuf {

@@ -24,6 +24,7 @@
 #include "draw/DDC.h"
 #include "scene/ButtonLayout.h"
 #include "scene/Container.h"
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "section/CutPiece.h"
 #include "section/RoundSection.h"
@@ -64,6 +65,8 @@ BOOST_CLASS_VERSION(SolidNet, 1)
 BOOST_CLASS_VERSION(NetPoint, 1)
 BOOST_CLASS_VERSION(NetMove, 1)
 BOOST_CLASS_VERSION(RoundSection, 1)
+BOOST_CLASS_VERSION(RoundNet, 1)
+BOOST_CLASS_VERSION(RoundNetMove, 1)
 
 // Kinds that came after the document's first layout. The scene does not name
 // them before its lists (that would change every document), so a document
@@ -77,6 +80,8 @@ BOOST_CLASS_EXPORT_KEY2(SolidNet, "SolidNet")
 BOOST_CLASS_EXPORT_KEY2(NetPoint, "NetPoint")
 BOOST_CLASS_EXPORT_KEY2(NetMove, "NetMove")
 BOOST_CLASS_EXPORT_KEY2(RoundSection, "RoundSection")
+BOOST_CLASS_EXPORT_KEY2(RoundNet, "RoundNet")
+BOOST_CLASS_EXPORT_KEY2(RoundNetMove, "RoundNetMove")
 
 // The classes a scene can hold through a pointer to Shape without having met
 // them before: a deleted segment, face or solid that a motion or a button
@@ -188,6 +193,8 @@ QUORIX_CONSTRUCT_ON_READ(RoundSection)
 QUORIX_CONSTRUCT_ON_READ(SolidNet)
 QUORIX_CONSTRUCT_ON_READ(NetPoint)
 QUORIX_CONSTRUCT_ON_READ(NetMove)
+QUORIX_CONSTRUCT_ON_READ(RoundNet)
+QUORIX_CONSTRUCT_ON_READ(RoundNetMove)
 #undef QUORIX_CONSTRUCT_ON_READ
 
 // A reference count of the oldest layout, read into a local pointer first:
@@ -384,6 +391,12 @@ void serialize(Archive& ar, SolidNet& net, const unsigned int) {
 }
 
 template <class Archive>
+void serialize(Archive& ar, RoundNet& net, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<Shape>(net) & net.round & net.opening;
+}
+
+template <class Archive>
 void serialize(Archive& ar, NetPoint& p, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.net & p.face & p.vertex;
@@ -435,6 +448,12 @@ void serialize(Archive& ar, CircleMove& move, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, NetMove& move, const unsigned int) {
+    document_detail::Nesting<Archive> nesting(ar);
+    ar & base_object<::Move>(move) & move.net;
+}
+
+template <class Archive>
+void serialize(Archive& ar, RoundNetMove& move, const unsigned int) {
     document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<::Move>(move) & move.net;
 }

@@ -211,7 +211,12 @@ int GameApi::CutSolid() {
 }
 
 int GameApi::ConstructNet() {
-    return Counted(EveryChange, 0, [] { return Scene().ConstructNet(); });
+    // A refusal changes nothing, so only a net made is counted.
+    return Shielded(0, [] {
+        if (!Scene().ConstructNet()) return 0;
+        CountChange(EveryChange);
+        return 1;
+    });
 }
 
 int GameApi::SetNetOpening(float opening) {

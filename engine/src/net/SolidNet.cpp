@@ -70,13 +70,6 @@ bool SharedSide(const Face& f, const Face& g, Vec& a, Vec& b) {
     return true;
 }
 
-// p turned by `angle` about the line through a along the unit direction d.
-Vec Turned(const Vec& p, const Vec& a, const Vec& d, double angle) {
-    const Vec r = p - a;
-    const double c = std::cos(angle), s = std::sin(angle);
-    return a + c * r + s * Cross3(d, r) + ((1.0 - c) * Dot3(d, r)) * d;
-}
-
 // The place of `vertex` of face `face` at opening t; false for a broken tree.
 bool PlaceAt(const std::vector<FacePtr>& faces, const std::vector<int>& parents,
              const Vec& inside, int face, double t, Vec& p) {
@@ -91,7 +84,7 @@ bool PlaceAt(const std::vector<FacePtr>& faces, const std::vector<int>& parents,
         const Vec ng = OutwardNormal(*faces[g], inside);
         const Vec np = OutwardNormal(*faces[parent], inside);
         const double angle = std::atan2(Dot3(Cross3(ng, np), d), Dot3(ng, np));
-        p = Turned(p, a, d, t * angle);
+        p = planemath::TurnedAbout(p, a, d, t * angle);
     }
     return true;
 }

@@ -75,6 +75,10 @@ ButtonPtr Container::BuildMoves() {
             boost::shared_ptr<NetMove> opening(new NetMove);
             opening->net = net;
             button->moves.push_back(opening);
+        } else if (auto round = boost::dynamic_pointer_cast<RoundNet>(shape)) {
+            boost::shared_ptr<RoundNetMove> opening(new RoundNetMove);
+            opening->net = round;
+            button->moves.push_back(opening);
         }
     }
     if (button->moves.empty()) return ButtonPtr();

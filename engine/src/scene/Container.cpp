@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/RoundNet.h"
 #include "scene/ListMembership.h"
 #include "scene/OccluderIndex.h"
 #include "scene/TickingKinds.h"
@@ -139,6 +140,10 @@ void Container::HideSegments(const OccluderIndex& occluders) {
 void Container::HideRoundCurves(const OccluderIndex& occluders) {
     for (const auto& round : rounds)
         round->HideCurves(occluders.Overlapping(round->boundsMin, round->boundsMax));
+    if (RoundNet::living == 0) return;
+    for (const auto& other : others)
+        if (auto* net = dynamic_cast<RoundNet*>(other.get()))
+            net->HideCurves(occluders.Overlapping(net->boundsMin, net->boundsMax));
 }
 
 int Container::RemoveHiddenLines() {
@@ -163,7 +168,7 @@ int Container::RemoveHiddenLines() {
         OccludeByAll(*other, polyhedra);
         OccludeByAll(*other, rounds);
     }
-    if (!rounds.empty()) HideRoundCurves(occluders);
+    if (!rounds.empty() || RoundNet::living > 0) HideRoundCurves(occluders);
     ForEachRoundSection(faces, [&](RoundSection& section) {
         section.HideCurves(occluders.Overlapping(section.boundsMin, section.boundsMax));
     });

@@ -110,9 +110,11 @@ public:
     // does one of a polyhedron.
     int ConstructSection();
     int CutSolid();
-    // The net of the one selected solid, folded, as faces turning about a
-    // spanning tree of its edges; 1 when made, 0 (nothing changed) when no
-    // tree gives a flat net without overlaps. In scene/NetCommands.cpp.
+    // The net of the one selected solid, folded: for a polyhedron faces
+    // turning about a spanning tree of its edges, for a cylinder, cone or
+    // frustum a RoundNet; 1 when made, 0 (nothing changed) when the selection
+    // has no net or no tree gives a flat net without overlaps. In
+    // scene/NetCommands.cpp.
     int ConstructNet();
     // Sets the opening (0 folded … 1 flat) of every selected net; 1 when
     // there was one.
@@ -212,6 +214,8 @@ private:
     // Step 4 of RemoveHiddenLines: the curves of every round solid behind the
     // occluders whose boxes can overlap its own.
     void HideRoundCurves(const OccluderIndex& occluders);
+    // The net of the one selected round solid (ConstructNet).
+    int ConstructRoundNet();
 
     // Works out every position the threaded passes over the segments read
     // (segment ends, edge ends of faces and solids), so that they only read.

@@ -1,9 +1,10 @@
-// Nets of a convex solid, and their opening.
+// Nets of a convex solid or a round solid, and their opening.
 #include <algorithm>
 #include <boost/make_shared.hpp>
 #include <cmath>
 
 #include "change/ChangeCounters.h"
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/Container.h"
 #include "view/ViewState.h"
@@ -46,9 +47,12 @@ double WorldUpness(const Face& face, const Polyhedron& solid) {
 
 int Container::ConstructNet() {
     lastRefusal = Refusal{};
+    if (selectedPolyhedra.empty() && selectedRounds.size() == 1) return ConstructRoundNet();
     if (selectedPolyhedra.size() != 1 || !selectedPolyhedra.front() ||
-        selectedPolyhedra.front()->faces.size() < 4) {
-        lastRefusal = {"net.selection", "展开图：请选择一个多面体（可以再选它的一个面作为底面）"};
+        selectedPolyhedra.front()->faces.size() < 4 || !selectedRounds.empty()) {
+        lastRefusal = {"net.selection",
+                       "展开图：请选择一个多面体（可以再选它的一个面作为底面），"
+                       "或者一个圆柱、圆锥或圆台"};
         return 0;
     }
     const PolyhedronPtr solid = selectedPolyhedra.front();
@@ -88,12 +92,30 @@ int Container::ConstructNet() {
     return 1;
 }
 
+int Container::ConstructRoundNet() {
+    const RoundSolidPtr round = selectedRounds.front();
+    if (!round || !HasRoundNet(round->kind)) {
+        lastRefusal = {"net.sphere", "球面不能展开成平面，球没有展开图"};
+        return 0;
+    }
+    auto net = boost::make_shared<RoundNet>();
+    net->round = round;
+    if (!AcceptDepth(*net)) return 0;
+    AddOther(net);
+    selectedOthers.push_back(net);
+    net->SetSelected(true);
+    return 1;
+}
+
 int Container::SetNetOpening(float opening) {
     if (!std::isfinite(opening)) return 0;
     int set = 0;
     for (const ShapePtr& shape : selectedOthers) {
         if (auto* net = dynamic_cast<SolidNet*>(shape.get())) {
             net->opening = std::clamp(opening, 0.0f, 1.0f);
+            ++set;
+        } else if (auto* round = dynamic_cast<RoundNet*>(shape.get())) {
+            round->opening = std::clamp(opening, 0.0f, 1.0f);
             ++set;
         }
     }
@@ -107,6 +129,10 @@ int Container::GetNetOpening(float& opening) const {
     for (const ShapePtr& shape : selectedOthers) {
         if (const auto* net = dynamic_cast<const SolidNet*>(shape.get())) {
             opening = net->opening;
+            return 1;
+        }
+        if (const auto* round = dynamic_cast<const RoundNet*>(shape.get())) {
+            opening = round->opening;
             return 1;
         }
     }

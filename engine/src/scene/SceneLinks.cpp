@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/Container.h"
 #include "section/CutPiece.h"
@@ -24,6 +25,7 @@ void VisitAnimators(const Button& button, const std::function<void(const ShapePt
         visit(move->guide);
         if (auto* round = dynamic_cast<CircleMove*>(move.get())) visit(round->pointOnCircle);
         if (auto* opening = dynamic_cast<NetMove*>(move.get())) visit(opening->net);
+        if (auto* opening = dynamic_cast<RoundNetMove*>(move.get())) visit(opening->net);
     }
     for (const RotaterPtr& rotater : button.rotaters) {
         if (!rotater) continue;
@@ -67,6 +69,8 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
     } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
         visit(net->solid);
         visit(net->base);
+    } else if (auto* net = dynamic_cast<RoundNet*>(&shape)) {
+        visit(net->round);
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         visit(line->a);
         visit(line->b);
@@ -187,6 +191,9 @@ void ReleaseLinks(Shape& shape) {
     } else if (auto* net = dynamic_cast<SolidNet*>(&shape)) {
         net->solid.reset();
         net->base.reset();
+    } else if (auto* net = dynamic_cast<RoundNet*>(&shape)) {
+        net->round.reset();
+        net->curves.clear();
     } else if (auto* line = dynamic_cast<CLine*>(&shape)) {
         line->a.reset();
         line->b.reset();

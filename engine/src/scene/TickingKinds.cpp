@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_set>
 
+#include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "section/CutPiece.h"
 #include "section/RoundSection.h"
@@ -36,7 +37,7 @@ struct KindList {
 using EngineKinds =
     KindList<PointNormal, PointOL, PointLL, PointLF, PointNP, PointPNV, PointPVV, ConPointMore,
              PointOnCircle, CLine, Face, Polyhedron, RoundSolid, CCoordinate, Label, Button,
-             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, RoundSection>;
+             PointEdgePlane, SectionFace, CutPiece, SolidNet, NetPoint, RoundSection, RoundNet>;
 
 }  // namespace
 

@@ -51,6 +51,14 @@ inline double Length3(const Vec& a) { return std::sqrt(Dot3(a, a)); }
 // a . (b x c) over x, y, z.
 inline double Det3(const Vec& a, const Vec& b, const Vec& c) { return Dot3(a, Cross3(b, c)); }
 
+// p turned by `angle` about the line through a along the unit direction d
+// (right-handed about d).
+inline Vec TurnedAbout(const Vec& p, const Vec& a, const Vec& d, double angle) {
+    const Vec r = p - a;
+    const double c = std::cos(angle), s = std::sin(angle);
+    return a + c * r + s * Cross3(d, r) + ((1.0 - c) * Dot3(d, r)) * d;
+}
+
 // The length of a plane's normal (a, b, c).
 inline double NormalLength(const Point3D& plane) {
     return std::sqrt(double(plane.x) * plane.x + double(plane.y) * plane.y +
