@@ -448,7 +448,7 @@ TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
         EXPECT_GE(count, 2) << command;
         std::printf("%s: made %d times of %d\n", command.c_str(), count, tried[command]);
     }
-    EXPECT_EQ(made.size(), 15u);
+    EXPECT_EQ(made.size(), 16u);
     std::remove(file.c_str());
 }
 
