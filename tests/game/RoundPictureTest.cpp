@@ -203,6 +203,19 @@ protected:
         EXPECT_TRUE(Blank(LineSamples(to + 9.0 * along, to + 14.0 * along), 1.75));
     }
 
+    // The base circle between the tangent points t[0] and t[1] of the outline
+    // lines: the arc nearer the viewer solid, the other dashed (samples near
+    // `ends`, where the lines meet the circle, left out).
+    void ExpectFrontSolidBackDashed(const Ellipse& circle, const std::vector<double>& t,
+                                    const std::vector<P2>& ends) const {
+        const bool firstArcInFront =
+            circle.DepthAt(0.5 * (t[0] + t[1])) > circle.DepthAt(0.5 * (t[0] + t[1]) + pi);
+        const double front = firstArcInFront ? t[0] : t[1];
+        const double frontSpan = firstArcInFront ? t[1] - t[0] : 2 * pi - (t[1] - t[0]);
+        EXPECT_TRUE(Solid(ArcSamples(circle, front, front + frontSpan, ends)));
+        EXPECT_TRUE(Dashed(ArcSamples(circle, front + frontSpan, front + 2 * pi, ends)));
+    }
+
     int background = 0;
 };
 
@@ -242,12 +255,7 @@ TEST_F(RoundPictureTest, ConeOutlineLinesRunFromTheApexToTheirTangentPoints) {
         SCOPED_TRACE(i);
         ExpectOutlineLine(s, ends[i], circle.c);
     }
-    const bool firstArcInFront =
-        circle.DepthAt(0.5 * (t[0] + t[1])) > circle.DepthAt(0.5 * (t[0] + t[1]) + pi);
-    const double front = firstArcInFront ? t[0] : t[1];
-    const double frontSpan = firstArcInFront ? t[1] - t[0] : 2 * pi - (t[1] - t[0]);
-    EXPECT_TRUE(Solid(ArcSamples(circle, front, front + frontSpan, ends)));
-    EXPECT_TRUE(Dashed(ArcSamples(circle, front + frontSpan, front + 2 * pi, ends)));
+    ExpectFrontSolidBackDashed(circle, t, ends);
 }
 
 TEST_F(RoundPictureTest, FrustumTopSolidBottomDashedBehindOutlineLinesTangentToBoth) {
@@ -260,12 +268,7 @@ TEST_F(RoundPictureTest, FrustumTopSolidBottomDashedBehindOutlineLinesTangentToB
     const std::vector<P2> ends{bottom.At(t[0]), bottom.At(t[1]), upper.At(t[0]), upper.At(t[1])};
 
     EXPECT_TRUE(Solid(ArcSamples(upper, 0.0, 2 * pi, {})));
-    const bool firstArcInFront =
-        bottom.DepthAt(0.5 * (t[0] + t[1])) > bottom.DepthAt(0.5 * (t[0] + t[1]) + pi);
-    const double front = firstArcInFront ? t[0] : t[1];
-    const double frontSpan = firstArcInFront ? t[1] - t[0] : 2 * pi - (t[1] - t[0]);
-    EXPECT_TRUE(Solid(ArcSamples(bottom, front, front + frontSpan, ends)));
-    EXPECT_TRUE(Dashed(ArcSamples(bottom, front + frontSpan, front + 2 * pi, ends)));
+    ExpectFrontSolidBackDashed(bottom, t, ends);
 
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
