@@ -420,6 +420,10 @@ Choosing No discards these changes.</translation>
         <source>导出三视图</source>
         <translation>Export Three Views</translation>
     </message>
+    <message>
+        <source>%1 三视图</source>
+        <translation>%1 Three Views</translation>
+    </message>
 </context>
 <context>
     <name>MenuTable</name>
@@ -714,6 +718,10 @@ Choosing No discards these changes.</translation>
     <message>
         <source>导出三视图...</source>
         <translation>Export Three Views...</translation>
+    </message>
+    <message>
+        <source>打印三视图...</source>
+        <translation>Print Three Views...</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1116,12 @@ Net</translation>
 导出三视图</source>
         <translation>Draw the figure&apos;s front, side and top views on one page at one scale and export them as a PNG, SVG, PDF or TikZ file
 Export Three Views</translation>
+    </message>
+    <message>
+        <source>将图形的正视图、侧视图和俯视图按同一比例打印在一页上
+打印三视图</source>
+        <translation>Print the figure&apos;s front, side and top views on one page at one scale
+Print Three Views</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@ enum : int {
     FileSaveAs = 57604,
     FileExportFigure = 32840,
     FileExportThreeViews = 32841,  // the 三视图 page
+    FilePrintThreeViews = 32842,   // the 三视图 page on paper
     FilePrintSetup = 57606,
     FilePrint = 57607,
     FilePrintPreview = 57609,

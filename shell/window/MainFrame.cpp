@@ -162,6 +162,7 @@ void CMainFrame::ConnectCommands() {
         {FileSave, [this] { SaveDocument(); }},
         {FileSaveAs, [this] { OnFileSaveAs(); }},
         {FilePrint, [this] { OnFilePrint(); }},
+        {FilePrintThreeViews, [this] { OnFilePrintThreeViews(); }},
         {FilePrintPreview, [this] { OnFilePrintPreview(); }},
         {FilePrintSetup, [this] { printer->PageSetup(this); }},
         {FileExportFigure, [this] { OnFileExportFigure(); }},

@@ -102,6 +102,7 @@ private:
     void OnFileOpen();
     void OnFileSaveAs();
     void OnFilePrint();
+    void OnFilePrintThreeViews();
     void OnFilePrintPreview();
     void OnFileExportFigure();
     void OnFileExportThreeViews();

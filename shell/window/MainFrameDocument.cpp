@@ -11,11 +11,13 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "FigureStyle.h"
 #include "GameApi.h"
 #include "dialogs/FileDialogs.h"
 #include "document/QuorixDoc.h"
 #include "document/RecentFiles.h"
 #include "export/PicturePrinter.h"
+#include "export/ThreeViewFigure.h"
 #include "view/QuorixView.h"
 #include "window/MainFrame.h"
 #include "window/StringTable.h"
@@ -147,6 +149,12 @@ void CMainFrame::OnFileSaveAs() {
 
 void CMainFrame::OnFilePrint() {
     printer->PrintWithDialog(this, [this] { return ViewFigure(); }, document->Title());
+}
+
+void CMainFrame::OnFilePrintThreeViews() {
+    const QString title =
+        QCoreApplication::translate("MainFrame", "%1 三视图").arg(document->Title());
+    printer->PrintWithDialog(this, [] { return ThreeViewFigure(FigureStyle::LabelFont()); }, title);
 }
 
 void CMainFrame::OnFilePrintPreview() {

@@ -21,6 +21,7 @@ const std::vector<MenuPopup>& MainMenuTable() {
           {FileExportThreeViews, QT_TRANSLATE_NOOP("MenuTable", "导出三视图...")},
           Separator,
           {FilePrint, QT_TRANSLATE_NOOP("MenuTable", "打印...\tCtrl+P(&P)")},
+          {FilePrintThreeViews, QT_TRANSLATE_NOOP("MenuTable", "打印三视图...")},
           {FilePrintPreview, QT_TRANSLATE_NOOP("MenuTable", "打印预览(&V)")},
           {FilePrintSetup, QT_TRANSLATE_NOOP("MenuTable", "打印设置(&R)...")},
           Separator,

@@ -109,6 +109,7 @@ private slots:
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview);
         QTest::newRow("page setup") << int(CommandId::FilePrintSetup);
         QTest::newRow("print") << int(CommandId::FilePrint);
+        QTest::newRow("print three views") << int(CommandId::FilePrintThreeViews);
         QTest::newRow("about") << int(CommandId::AppAbout);
         QTest::newRow("typed point") << int(CommandId::ConstructTypedPoint);
         QTest::newRow("language") << int(CommandId::AppLanguage);

@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("export") << int(CommandId::FileExportFigure) << QStringList();
         QTest::newRow("three views") << int(CommandId::FileExportThreeViews) << QStringList();
         QTest::newRow("print") << int(CommandId::FilePrint) << QStringList();
+        QTest::newRow("print three views") << int(CommandId::FilePrintThreeViews) << QStringList();
         QTest::newRow("print preview") << int(CommandId::FilePrintPreview) << QStringList();
         QTest::newRow("page setup") << int(CommandId::FilePrintSetup) << QStringList();
         QTest::newRow("about") << int(CommandId::AppAbout) << QStringList();
