@@ -112,10 +112,11 @@ public:
     // the attached surface, origin and units stay as they were. Returns 1, or
     // 0 before Init, for a null surface or a scale below 1.
     int DrawInto(IRendox* surface, int originX, int originY, int scale);
-    // The figure's shapes alone (no axes, help lines or buttons) seen along
-    // a world axis, `view` an AxisView, drawn into `surface` as DrawInto
-    // draws, at the window's horizontal pixels per unit in both directions
-    // so that every view of a page has one scale. The window's view is left
+    // The figure's shapes alone (no axes, help lines or buttons), with the
+    // round solids' centre lines in CentreLineStyle, seen along a world
+    // axis, `view` an AxisView, drawn into `surface` as DrawInto draws, at
+    // the window's horizontal pixels per unit in both directions so that
+    // every view of a page has one scale. The window's view is left
     // exactly as it was. Returns 1, or 0 before Init, for a null surface, a
     // scale below 1 or a view that is not an AxisView.
     int DrawAxisView(IRendox* surface, int view, int originX, int originY, int scale);

@@ -6,8 +6,9 @@
 
 #include "Figure.h"
 
-// Cuts from every dashed line the stretches that lie on a solid line (within
-// the sub-pixel rounding of their ends); a dashed line wholly on solid lines
-// goes, one partly on them keeps the pieces off them. Other items stay as
-// they are, in their order.
-void RemoveDashesUnderSolidLines(std::vector<FigureItem>& items);
+// Cuts from every dashed line and dashed curve the stretches that lie on a
+// solid line or solid curve (within the sub-pixel rounding of their ends); a
+// dashed item wholly on solid ones goes, one partly on them keeps the pieces
+// off them (a curve's pieces are exact parts of it). Other items stay as they
+// are, in their order.
+void RemoveDashesUnderSolidStrokes(std::vector<FigureItem>& items);

@@ -13,6 +13,22 @@ bool FigureItem::operator==(const FigureItem& other) const {
            y1 == other.y1 && colour == other.colour && text == other.text && path == other.path;
 }
 
+int FigureItem::Style() const {
+    switch (kind) {
+        case DashedLine:
+        case DashedCurve:
+            return 1;
+        case CentreLine:
+            return CentreLineStyle;
+        default:
+            return 0;
+    }
+}
+
+FigureItem::Kind FigureItem::LineKind(int style) {
+    return style == 0 ? SolidLine : style == CentreLineStyle ? CentreLine : DashedLine;
+}
+
 FigureItem MarkerFromEllipse(int left, int top, int right, int bottom, int colour) {
     // The centre is in sub-pixels like everything else; the size is not,
     // because the engine gives the same few pixels at every unit.
@@ -35,7 +51,8 @@ QRectF Figure::Bounds(qreal lineWidth, const QFont& font) const {
         const QPointF a(qreal(item.x0) / Subpixels, qreal(item.y0) / Subpixels);
         switch (item.kind) {
             case FigureItem::SolidLine:
-            case FigureItem::DashedLine: {
+            case FigureItem::DashedLine:
+            case FigureItem::CentreLine: {
                 const QPointF b(qreal(item.x1) / Subpixels, qreal(item.y1) / Subpixels);
                 add(QRectF(a, b).normalized().adjusted(-halfWidth, -halfWidth, halfWidth,
                                                        halfWidth));
@@ -73,7 +90,7 @@ void ReplayCurve(const FigureItem& item, int dx, int dy, IRendox& target) {
         moved[i] += dx;
         moved[i + 1] += dy;
     }
-    const int style = item.kind == FigureItem::DashedCurve ? 1 : 0;
+    const int style = item.Style();
     const int pieces = int((moved.size() - 2) / 6);
     if (auto* curves = dynamic_cast<ICurveRendox*>(&target)) {
         curves->DrawBezier(moved.data(), pieces, item.colour, style);
@@ -103,8 +120,8 @@ void ReplayFigure(const Figure& figure, int dx, int dy, IRendox& target) {
         switch (item.kind) {
             case FigureItem::SolidLine:
             case FigureItem::DashedLine:
-                target.DrawLine(x, y, item.x1 + dx, item.y1 + dy, item.colour,
-                                item.kind == FigureItem::DashedLine ? 1 : 0);
+            case FigureItem::CentreLine:
+                target.DrawLine(x, y, item.x1 + dx, item.y1 + dy, item.colour, item.Style());
                 break;
             case FigureItem::Marker:
                 target.DrawEllipse(x - item.x1, y - item.x1, x + item.x1, y + item.x1, item.colour);

@@ -16,7 +16,8 @@ class QFont;
 constexpr int Subpixels = 16;
 
 struct FigureItem {
-    enum Kind { SolidLine, DashedLine, Marker, Text, SolidCurve, DashedCurve };
+    // A CentreLine is drafting's dash-dot line through the axis of a round solid.
+    enum Kind { SolidLine, DashedLine, Marker, Text, SolidCurve, DashedCurve, CentreLine };
     Kind kind;
     // A line's ends; a marker's centre is (x0, y0) and its radius x1 (in
     // window pixels: the engine sizes markers in pixels whatever the unit);
@@ -29,6 +30,11 @@ struct FigureItem {
     std::vector<double> path = {};
 
     bool IsCurve() const { return kind == SolidCurve || kind == DashedCurve; }
+    bool IsLine() const { return kind == SolidLine || kind == DashedLine || kind == CentreLine; }
+    // The IRendox line style a line or curve is stroked in.
+    int Style() const;
+    // The kind of a line drawn in an IRendox line style.
+    static Kind LineKind(int style);
 
     bool operator==(const FigureItem& other) const;
 };

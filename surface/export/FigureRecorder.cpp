@@ -52,8 +52,7 @@ struct ItemHash {
 
 // A line is the same line drawn from either end.
 FigureItem Canonical(FigureItem item) {
-    const bool isLine = item.kind == FigureItem::SolidLine || item.kind == FigureItem::DashedLine;
-    if (isLine && std::tie(item.x1, item.y1) < std::tie(item.x0, item.y0)) {
+    if (item.IsLine() && std::tie(item.x1, item.y1) < std::tie(item.x0, item.y0)) {
         std::swap(item.x0, item.x1);
         std::swap(item.y0, item.y1);
     }
@@ -85,8 +84,7 @@ int FigureRecorder::DrawLine(int x0, int y0, int x1, int y1, int colour, int sty
     long long a = x0, b = y0, c = x1, d = y1;
     // A line of no length has no direction to stroke: nothing to draw.
     if (!ClipToRect(canvas, a, b, c, d) || (a == c && b == d)) return 1;
-    items.push_back({style == 0 ? FigureItem::SolidLine : FigureItem::DashedLine, int(a), int(b),
-                     int(c), int(d), colour, QString()});
+    items.push_back({FigureItem::LineKind(style), int(a), int(b), int(c), int(d), colour, QString()});
     return 1;
 }
 

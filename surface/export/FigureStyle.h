@@ -19,3 +19,8 @@ struct FigureStyle {
 // window's dashed lines at a width of one pixel.
 constexpr qreal DashOn = 4.0;
 constexpr qreal DashOff = 3.0;
+// The rhythm of centre lines, in line widths: a long dash, a gap, a dot, a
+// gap, as drafting draws the axes of round solids.
+constexpr qreal CentreDash = 12.0;
+constexpr qreal CentreGap = 3.0;
+constexpr qreal CentreDot = 1.5;

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "Figure.h"
+#include "IRendox.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ QPen PainterSurface::PenFor(int colour, int lineStyle) const {
         // Round ends close the corners where lines meet at a vertex.
         pen.setCapStyle(Qt::RoundCap);
     } else {
-        pen.setDashPattern({DashOn, DashOff});
+        if (lineStyle == CentreLineStyle)
+            pen.setDashPattern({CentreDash, CentreGap, CentreDot, CentreGap});
+        else
+            pen.setDashPattern({DashOn, DashOff});
         pen.setCapStyle(Qt::FlatCap);
     }
     return pen;

@@ -25,13 +25,13 @@ struct Range {
     double High() const { return empty ? 0.0 : high; }
 };
 
-// What a drafting view shows: lines and curves, the hidden ones dashed
-// except where they lie on visible lines.
+// What a drafting view shows: lines, curves and centre lines, the hidden
+// ones dashed except where they lie on visible lines and curves.
 std::vector<FigureItem> DraftingItems(const Figure& view) {
     std::vector<FigureItem> items;
     for (const FigureItem& item : view.items)
         if (item.kind != FigureItem::Marker && item.kind != FigureItem::Text) items.push_back(item);
-    RemoveDashesUnderSolidLines(items);
+    RemoveDashesUnderSolidStrokes(items);
     return items;
 }
 

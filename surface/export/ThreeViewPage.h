@@ -20,11 +20,12 @@ struct AxisViewFigures {
     Figure top;
 };
 
-// The page: the views' lines and curves (point markers and labels left out),
-// dashed lines that run along solid ones cut away, the left view moved only
-// sideways and the top view only downward, so that the front and top views
-// stay exactly as wide and aligned, the front and left views exactly as high
-// and level, and the left view exactly as wide as the top view is high.
+// The page: the views' lines, curves and centre lines (point markers and
+// labels left out), dashed lines and curves that run along solid ones cut
+// away, the left view moved only sideways and the top view only downward, so
+// that the front and top views stay exactly as wide and aligned, the front
+// and left views exactly as high and level, and the left view exactly as wide
+// as the top view is high.
 // `titles` (front, left, top) are set in `titleFont`, centred under each view.
 Figure ThreeViewPage(const AxisViewFigures& views, const std::array<QString, 3>& titles,
                      const QFont& titleFont);

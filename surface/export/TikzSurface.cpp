@@ -2,11 +2,18 @@
 #include "TikzSurface.h"
 
 #include "Figure.h"
+#include "IRendox.h"
 
 namespace {
 
 // TeX points per window pixel at 96 pixels per inch.
 constexpr qreal PointsPerPixel = 0.75;
+
+// The TikZ options of a line style after its colour: none, hidden or centre.
+QString StyleOptions(int lineStyle) {
+    if (lineStyle == 0) return QString();
+    return lineStyle == CentreLineStyle ? QStringLiteral(", centre") : QStringLiteral(", hidden");
+}
 
 // A length without trailing zeros: "12.5", "-3", "0.0625".
 QString Number(qreal value) {
@@ -65,8 +72,10 @@ QString TikzSurface::Text() const {
     text +=
         QStringLiteral(
             "\\begin{tikzpicture}[x=%1pt, y=-%1pt, line width=%2pt, line cap=round,\n"
-            "  line join=round, hidden/.style={line cap=butt, dash pattern=on %3pt off %4pt}]\n")
-            .arg(Number(unit), Number(width), Number(DashOn * width), Number(DashOff * width));
+            "  line join=round, hidden/.style={line cap=butt, dash pattern=on %3pt off %4pt},\n"
+            "  centre/.style={line cap=butt, dash pattern=on %5pt off %6pt on %7pt off %6pt}]\n")
+            .arg(Number(unit), Number(width), Number(DashOn * width), Number(DashOff * width),
+                 Number(CentreDash * width), Number(CentreGap * width), Number(CentreDot * width));
     text += QStringLiteral("\\useasboundingbox (0,0) rectangle (%1,%2);\n")
                 .arg(Number(size.width()), Number(size.height()));
     text += body;
@@ -93,7 +102,7 @@ void TikzSurface::Clear(int) {
 int TikzSurface::DrawLine(int x0, int y0, int x1, int y1, int colour, int lineStyle) {
     const QString name = Colour(colour);
     body += QStringLiteral("\\draw[%1%2] %3 -- %4;\n")
-                .arg(name, lineStyle == 0 ? QString() : QStringLiteral(", hidden"), Point(x0, y0),
+                .arg(name, StyleOptions(lineStyle), Point(x0, y0),
                      Point(x1, y1));
     return 1;
 }
@@ -108,7 +117,7 @@ int TikzSurface::DrawBezier(const double* xy, int pieces, int colour, int lineSt
                     .arg(Point(p[0], p[1]), Point(p[2], p[3]), Point(p[4], p[5]));
     }
     body += QStringLiteral("\\draw[%1%2] %3;\n")
-                .arg(name, lineStyle == 0 ? QString() : QStringLiteral(", hidden"), path);
+                .arg(name, StyleOptions(lineStyle), path);
     return 1;
 }
 

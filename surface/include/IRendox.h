@@ -13,6 +13,9 @@
 #define RENDOX_API
 #endif
 
+// The line style of drafting's centre lines (the axes of round solids).
+constexpr int CentreLineStyle = 2;
+
 class RENDOX_API IRendox {
 public:
     virtual ~IRendox() = default;
@@ -22,7 +25,8 @@ public:
     virtual void Clear(int colour) = 0;
     // Opens the back buffer for drawing; 1 on success, 0 without a back buffer.
     virtual int BeginFrame() = 0;
-    // style 0 solid, anything else dashed (4 pixels on, 3 off). Writes only
+    // style 0 solid, anything else dashed (4 pixels on, 3 off); surfaces
+    // that write drafting pages draw CentreLineStyle dash-dotted. Writes only
     // between BeginFrame and EndFrame. Returns 1.
     virtual int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) = 0;
     // Closes the back buffer; 0 on success (non-zero when no frame was open).

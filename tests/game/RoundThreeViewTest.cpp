@@ -1,6 +1,7 @@
 // The 三视图 page of round solids: a cone standing on a cylinder measured on
 // the page against the views worked out by hand from the solids and the
-// scale, to the sub-pixel for the outline corners.
+// scale, to the sub-pixel for the outline corners, with the solids' centre
+// lines and no dashes where hidden curves lie under visible ones.
 #include <gtest/gtest.h>
 
 #include <QLineF>
@@ -151,7 +152,7 @@ TEST_F(RoundThreeViewTest, ConeStandingOnACylinderMatchesItsMeasuredViews) {
     const Figure page = Page();
     // The front view keeps the world origin at sub-pixel (0, 0); the left
     // view lies right of it, the top view below it.
-    Drawn solid[3], dashed[3];
+    Drawn solid[3], dashed[3], centre[3];
     std::vector<FigureItem> lines[3];
     double leftmost = HUGE_VAL, topmost = HUGE_VAL;
     for (const FigureItem& item : page.items) {
@@ -160,8 +161,10 @@ TEST_F(RoundThreeViewTest, ConeStandingOnACylinderMatchesItsMeasuredViews) {
         QRectF box;
         for (const QPointF& p : points) box |= QRectF(p, QSizeF(1e-9, 1e-9));
         const int view = box.center().x() > 2 * Unit ? Left : box.center().y() > Unit ? Top : Front;
-        if (view == Left) leftmost = std::min(leftmost, box.left());
-        if (view == Top) topmost = std::min(topmost, box.top());
+        if (view == Left && item.kind != FigureItem::CentreLine)
+            leftmost = std::min(leftmost, box.left());
+        if (view == Top && item.kind != FigureItem::CentreLine)
+            topmost = std::min(topmost, box.top());
         switch (item.kind) {
             case FigureItem::SolidLine:
                 lines[view].push_back(item);
@@ -172,6 +175,9 @@ TEST_F(RoundThreeViewTest, ConeStandingOnACylinderMatchesItsMeasuredViews) {
             case FigureItem::DashedLine:
             case FigureItem::DashedCurve:
                 dashed[view].strokes.push_back(points);
+                break;
+            case FigureItem::CentreLine:
+                centre[view].strokes.push_back(points);
                 break;
             default:
                 ADD_FAILURE() << "an item of kind " << item.kind;
@@ -190,19 +196,25 @@ TEST_F(RoundThreeViewTest, ConeStandingOnACylinderMatchesItsMeasuredViews) {
     };
     // The top view: the circle of radius 1 about the axis.
     const std::vector<Reference> top = {{{0, 0}, {0, 0}, 1.0}};
+    // The centre lines reach a quarter of the radius beyond each solid: the
+    // axis in the front and left views, a cross where the circles face the
+    // top view.
+    const std::vector<Reference> sideCentres = {{{0, -0.25}, {0, 2.25}}, {{0, 1.75}, {0, 4.25}}};
+    const std::vector<Reference> topCentres = {{{-1.25, 0}, {1.25, 0}}, {{0, -1.25}, {0, 1.25}}};
     // Bézier pieces within 1/200 sub-pixel of the circles; lines exact.
     constexpr double Tolerance = 0.05;
     const ReferenceView reference[3] = {
         {side, origin[Front]}, {side, origin[Left]}, {top, origin[Top]}};
+    const ReferenceView centreReference[3] = {
+        {sideCentres, origin[Front]}, {sideCentres, origin[Left]}, {topCentres, origin[Top]}};
     for (int v : {Front, Left, Top}) {
-        ExpectSameStrokes(solid[v], reference[v],
-                          v == Front  ? "front"
-                          : v == Left ? "left"
-                                      : "top",
-                          Tolerance);
-        // What the solids hide of each other lies under their outline.
-        for (const auto& stroke : dashed[v].strokes)
-            for (const QPointF& p : stroke) EXPECT_LE(reference[v].Distance(p), Tolerance);
+        const char* name = v == Front ? "front" : v == Left ? "left" : "top";
+        ExpectSameStrokes(solid[v], reference[v], name, Tolerance);
+        // Centre lines end on whole sub-pixels, cut toward zero.
+        ExpectSameStrokes(centre[v], centreReference[v], name, 1.0);
+        // What the solids hide of each other lies under their outline:
+        // visible wins, so nothing is dashed.
+        EXPECT_TRUE(dashed[v].strokes.empty()) << name << ": " << dashed[v].strokes.size();
     }
 
     // The outline generators are lines with exactly the corners' sub-pixels.

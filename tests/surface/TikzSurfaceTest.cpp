@@ -1,9 +1,10 @@
 // The TikZ writer: exact sixteenths of a pixel, one \draw per line, dashed
-// lines in the style "hidden", each colour defined once, labels escaped so
+// lines in the style "hidden", centre lines in "centre", each colour defined once, labels escaped so
 // that LaTeX prints them as typed.
 #include <gtest/gtest.h>
 
 #include "Figure.h"
+#include "IRendox.h"
 #include "TikzSurface.h"
 
 namespace {
@@ -14,10 +15,12 @@ TEST(TikzSurfaceTest, LinesAreWrittenExactlyWithEachColourDefinedOnce) {
     TikzSurface tikz(FigureStyle(), QSizeF(100, 50), 1);
     tikz.DrawLine(S + 1, 2 * S, 10 * S + 8, 3 * S + 15, 0xFF0000, 0);
     tikz.DrawLine(0, 0, S, S, 0xFF0000, 1);
+    tikz.DrawLine(0, S, S, S, 0xFF0000, CentreLineStyle);
     const QString text = tikz.Text();
     EXPECT_TRUE(text.contains(QStringLiteral("\\draw[qrxFF0000] (1.0625,2) -- (10.5,3.9375);")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\\draw[qrxFF0000, hidden] (0,0) -- (1,1);")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\\draw[qrxFF0000, centre] (0,1) -- (1,1);")));
     EXPECT_EQ(text.count(QStringLiteral("\\definecolor{qrxFF0000}{HTML}{FF0000}")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("\\useasboundingbox (0,0) rectangle (100,50);")));
 }

@@ -1,6 +1,7 @@
 // Pen and projection logic shared by every drawing context.
 #include "draw/DC.h"
 
+#include "IRendox.h"
 #include "draw/PixelSegment.h"
 #include "view/ViewState.h"
 
@@ -30,6 +31,12 @@ int DC::LineTo(float x, float y, float z, int colour) {
 int DC::DashTo(float x, float y, float z, int colour) {
     const WindowPosition p = ProjectExact(Point3D(x, y, z));
     DrawFromPen(p.x, p.y, colour, 1);
+    return 1;
+}
+
+int DC::CentreLineTo(float x, float y, float z, int colour) {
+    const WindowPosition p = ProjectExact(Point3D(x, y, z));
+    DrawFromPen(p.x, p.y, colour, CentreLineStyle);
     return 1;
 }
 

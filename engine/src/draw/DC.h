@@ -16,6 +16,8 @@ public:
     virtual int LineTo(float x, float y, float z, int colour);
     // Dashed line from the pen to the projection of (x, y, z); the pen follows.
     virtual int DashTo(float x, float y, float z, int colour);
+    // Centre line (CentreLineStyle) from the pen to the projection of (x, y, z); the pen follows.
+    int CentreLineTo(float x, float y, float z, int colour);
     virtual void SetOrigin(int x, int y);
     virtual int DrawCircle(float x, float y, float z, float radius, int colour) = 0;
     virtual int DrawText(float x, float y, float z, const char* text, int colour) = 0;

@@ -68,5 +68,5 @@ int Game::DrawAxisView(IRendox& target, int view, int originX, int originY, int 
     ReexpressRegistry([&axis] { SetRotationView(axis); });
     View().unitY = View().unitX;
     CountChange(GeometryChange | AppearanceChange);
-    return DrawStill(target, originX, originY, scale, StillContent::ShapesOnly);
+    return DrawStill(target, originX, originY, scale, StillContent::Drafting);
 }

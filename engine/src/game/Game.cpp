@@ -10,6 +10,7 @@
 #include "scene/ButtonLayout.h"
 #include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
+#include "shapes/RoundCentreLines.h"
 #include "view/CoordinateRegistry.h"
 #include "view/ViewState.h"
 #include "view/WorldPositions.h"
@@ -182,8 +183,16 @@ int Game::DrawStill(IRendox& target, int originX, int originY, int scale, StillC
     if (axes && everything) axes->Draw(*dc, 0);
     scene.DrawStill(*dc, everything);
     if (everything) DrawHelpLines();
+    if (!everything) DrawRoundCentreLines();
     target.EndFrame();
     return 1;
+}
+
+void Game::DrawRoundCentreLines() {
+    for (const RoundSolidPtr& round : scene.rounds)
+        if (round->visible && round->exists)
+            DrawCentreLines(*dc, round->body,
+                            round->selected ? scene.highlightColour : round->colour);
 }
 
 int Game::Loop() {

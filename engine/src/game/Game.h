@@ -41,15 +41,16 @@ public:
     // happens without one. Returns 1.
     int Frame();
     // What a still picture holds: the scene with the axes and help lines as
-    // the window shows them, or the figure's shapes alone.
-    enum class StillContent { Everything, ShapesOnly };
+    // the window shows them, or a drafting view: the figure's shapes alone
+    // with the round solids' centre lines.
+    enum class StillContent { Everything, Drafting };
     // The scene as it stands, drawn into `target` with the view origin at
     // window point (originX, originY) and everything `scale` times larger,
     // without stepping any animation. The attached surface, the origin and
     // the units are as before afterwards. Returns 1, or 0 before Init.
     int DrawStill(IRendox& target, int originX, int originY, int scale,
                   StillContent content = StillContent::Everything);
-    // The figure's shapes alone seen along a world axis (AxisView), drawn as
+    // A drafting view of the figure along a world axis (AxisView), drawn as
     // DrawStill draws, at the window's horizontal pixels per unit both ways.
     // The window's view and every free point's record are put back to the
     // bit afterwards, also when drawing throws. Returns 1, or 0 before Init
@@ -136,6 +137,7 @@ private:
     void PrepareScene();
     // The dashed help lines, while they are on.
     void DrawHelpLines();
+    void DrawRoundCentreLines();
     // The six half-axes of length 9, made anew and handed to the scene.
     void MakeAxes();
     // The help lines, collapsed at the origin.
