@@ -115,11 +115,32 @@ double ImageLength(const RoundCurve& curve, double from, double to) {
     return std::hypot(m.x - a.x, m.y - a.y) + std::hypot(b.x - m.x, b.y - m.y);
 }
 
+// No curve is cut into more pieces than this, however large its image, and
+// a part of it into its share: a circle needs more chords only beyond some
+// 200 million pixels across, where the window shows a sliver of it, and a
+// document's view (or a zoom) that makes one so large must not make a frame
+// exhaust memory or time, however many hidden and visible parts it has.
+constexpr int mostPieces = 1 << 16;
+
+// The step of a full turn in mostPieces pieces.
+constexpr double smallestStep = 4.0 * quarterTurn / mostPieces;
+
+// A count of pieces worked out in double, as an int from 1 to mostPieces (1 for NaN).
+int PieceCount(double pieces) {
+    if (!(pieces > 1.0)) return 1;
+    return pieces >= mostPieces ? mostPieces : int(std::ceil(pieces));
+}
+
+// The pieces the part [from, to] of a curve may have: its share of mostPieces.
+int PieceBudget(const RoundCurve& curve, double from, double to) {
+    return PieceCount(mostPieces * (to - from) / (curve.t1 - curve.t0));
+}
+
 // Splits [from, to] into pieces until accept(a, b) holds for each (or a piece
-// is 2^-40 of a first piece), and returns the places between them, from and
-// to included, in order. A conic arc is first cut into eight pieces, each
+// is 2^-40 of a first piece, or there are `most` pieces), and returns the
+// places between them, from and to included, in order. A conic arc is first cut into eight pieces, each
 // short enough that a few probes see its whole shape.
-std::vector<double> AdaptiveBreaks(double from, double to,
+std::vector<double> AdaptiveBreaks(double from, double to, int most,
                                    const std::function<bool(double, double)>& accept) {
     constexpr int firstPieces = 8;
     constexpr int deepest = 40;
@@ -135,7 +156,8 @@ std::vector<double> AdaptiveBreaks(double from, double to,
     while (!pending.empty()) {
         const Piece piece = pending.back();
         pending.pop_back();
-        if (piece.depth >= deepest || accept(piece.a, piece.b)) {
+        const bool enough = breaks.size() + pending.size() >= std::size_t(most);
+        if (enough || piece.depth >= deepest || accept(piece.a, piece.b)) {
             breaks.push_back(piece.b);
             continue;
         }
@@ -164,7 +186,8 @@ std::vector<double> ConicBeziers(const RoundCurve& curve, double from, double to
             p1.x, p1.y};
         std::copy(points, points + 8, xy);
     };
-    const std::vector<double> breaks = AdaptiveBreaks(from, to, [&](double a, double b) {
+    const int most = PieceBudget(curve, from, to);
+    const std::vector<double> breaks = AdaptiveBreaks(from, to, most, [&](double a, double b) {
         double xy[8];
         control(a, b, xy);
         for (double u : probes) {
@@ -282,7 +305,7 @@ double RoundCurve::PixelSpeed() const {
 
 std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to, double tolerance,
                                 double longest) {
-    return AdaptiveBreaks(from, to, [&](double a, double b) {
+    return AdaptiveBreaks(from, to, PieceBudget(curve, from, to), [&](double a, double b) {
         const PixelPoint pa = PixelsAt(curve, a), pb = PixelsAt(curve, b);
         const double dx = pb.x - pa.x, dy = pb.y - pa.y, length = std::hypot(dx, dy);
         if (!(length <= longest)) return false;
@@ -352,14 +375,16 @@ std::vector<HiddenRange> HiddenStretchesAt(const std::vector<double>& at, double
 
 int ChordPieces(double semiMajor, double angle) {
     // A chord of angle d strays at most semiMajor * d^2 / 8 from the arc.
-    const double step = std::min(std::sqrt(2.0 / std::max(semiMajor, 1e-9)), quarterTurn / 4.0);
-    return std::max(1, int(std::ceil(std::fabs(angle) / step)));
+    const double step = std::clamp(std::sqrt(2.0 / std::max(semiMajor, 1e-9)), smallestStep,
+                                   quarterTurn / 4.0);
+    return PieceCount(std::fabs(angle) / step);
 }
 
 int BezierPieces(double semiMajor, double angle) {
     const double allowed = 0.002 / (quarterBezierError * std::max(semiMajor, 1e-9));
-    const double step = std::min(quarterTurn * std::pow(allowed, 1.0 / 6.0), quarterTurn);
-    return std::max(1, int(std::ceil(std::fabs(angle) / step)));
+    const double step =
+        std::clamp(quarterTurn * std::pow(allowed, 1.0 / 6.0), smallestStep, quarterTurn);
+    return PieceCount(std::fabs(angle) / step);
 }
 
 std::vector<double> ArcBeziers(const ScreenEllipse& e, double from, double to) {

@@ -75,7 +75,8 @@ std::vector<HiddenRange> HiddenStretchesAt(const std::vector<double>& at, double
 
 // How many equal pieces an arc of `angle` radians needs on an ellipse of
 // semi-major axis `semiMajor` pixels: chords within a quarter pixel, or
-// cubic Béziers within 1/500 pixel.
+// cubic Béziers within 1/500 pixel; never more than 65,536, whatever the size
+// (NaN gives 1).
 int ChordPieces(double semiMajor, double angle);
 int BezierPieces(double semiMajor, double angle);
 
