@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/BoundedCount.h"
 #include "measure/WorldFigures.h"
 #include "section/CuttingPlane.h"
 #include "view/ExactProjection.h"
@@ -48,11 +49,9 @@ void RoundSection::SetBounds() {
             at = ConicBreaks(curve, curve.t0, curve.t1, 0.25,
                              std::max(1.0, ConicPixels(curve) / 65536.0));
         } else {
-            const int n =
-                curve.straight
-                    ? 1
-                    : std::clamp(int(std::ceil(curve.PixelSpeed() * (curve.t1 - curve.t0))), 64,
-                                 65536);
+            const int n = curve.straight
+                              ? 1
+                              : BoundedCount(curve.PixelSpeed() * (curve.t1 - curve.t0), 64, 65536);
             for (int i = 0; i <= n; ++i) at.push_back(curve.t0 + (curve.t1 - curve.t0) * i / n);
         }
         for (double t : at) {

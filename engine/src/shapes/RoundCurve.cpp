@@ -6,6 +6,7 @@
 
 #include "ICurveRendox.h"
 #include "draw/DC.h"
+#include "math/BoundedCount.h"
 #include "view/ExactProjection.h"
 
 using roundsolid::Vec;
@@ -125,11 +126,8 @@ constexpr int mostPieces = 1 << 16;
 // The step of a full turn in mostPieces pieces.
 constexpr double smallestStep = 4.0 * quarterTurn / mostPieces;
 
-// A count of pieces worked out in double, as an int from 1 to mostPieces (1 for NaN).
-int PieceCount(double pieces) {
-    if (!(pieces > 1.0)) return 1;
-    return pieces >= mostPieces ? mostPieces : int(std::ceil(pieces));
-}
+// A count of pieces worked out in double, from 1 to mostPieces.
+int PieceCount(double pieces) { return BoundedCount(pieces, 1, mostPieces); }
 
 // The pieces the part [from, to] of a curve may have: its share of mostPieces.
 int PieceBudget(const RoundCurve& curve, double from, double to) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "math/BoundedCount.h"
 #include "measure/WorldFigures.h"
 #include "shapes/RoundSolid.h"
 #include "view/ExactProjection.h"
@@ -35,8 +36,7 @@ constexpr double changePrecision = 1e-9;
 constexpr double roundDepthTolerance = 1e-7;
 
 int SampleCount(double pixels) {
-    const double n = std::ceil(pixels / pixelsPerSample);
-    return int(std::clamp(n, double(fewestSamples), double(mostSamples)));
+    return BoundedCount(pixels / pixelsPerSample, fewestSamples, mostSamples);
 }
 
 // Behind the face's plane and, along the ray, inside its outline.
