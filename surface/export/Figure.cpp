@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CubicPath.h"
 #include "ICurveRendox.h"
 #include "IRendox.h"
 
@@ -91,19 +92,17 @@ void ReplayCurve(const FigureItem& item, int dx, int dy, IRendox& target) {
         moved[i + 1] += dy;
     }
     const int style = item.Style();
-    const int pieces = int((moved.size() - 2) / 6);
+    const int pieces = CubicPieces(moved);
     if (auto* curves = dynamic_cast<ICurveRendox*>(&target)) {
         curves->DrawBezier(moved.data(), pieces, item.colour, style);
         return;
     }
     for (int k = 0; k < pieces; ++k) {
-        const double* p = &moved[std::size_t(6 * k)];
-        long long x = std::llround(p[0]), y = std::llround(p[1]);
+        const QPointF start = CubicPathAt(moved, k);
+        long long x = std::llround(start.x()), y = std::llround(start.y());
         for (int i = 1; i <= LinesPerPiece; ++i) {
-            const double t = double(i) / LinesPerPiece, s = 1.0 - t;
-            const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
-            const long long nx = std::llround(a * p[0] + b * p[2] + c * p[4] + d * p[6]);
-            const long long ny = std::llround(a * p[1] + b * p[3] + c * p[5] + d * p[7]);
+            const QPointF p = CubicPathAt(moved, k + double(i) / LinesPerPiece);
+            const long long nx = std::llround(p.x()), ny = std::llround(p.y());
             target.DrawLine(int(x), int(y), int(nx), int(ny), item.colour, style);
             x = nx;
             y = ny;

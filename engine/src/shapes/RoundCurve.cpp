@@ -136,8 +136,9 @@ int PieceBudget(const RoundCurve& curve, double from, double to) {
 
 // Splits [from, to] into pieces until accept(a, b) holds for each (or a piece
 // is 2^-40 of a first piece, or there are `most` pieces), and returns the
-// places between them, from and to included, in order. A conic arc is first cut into eight pieces, each
-// short enough that a few probes see its whole shape.
+// places between them, from and to included, in order. A conic arc is first
+// cut into eight pieces, each short enough that a few probes see its whole
+// shape.
 std::vector<double> AdaptiveBreaks(double from, double to, int most,
                                    const std::function<bool(double, double)>& accept) {
     constexpr int firstPieces = 8;
