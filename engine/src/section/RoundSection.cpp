@@ -39,19 +39,20 @@ void RoundSection::SetBounds() {
         boundsMax = Point3D(-1.0f, -1.0f, -1.0f);
         return;
     }
-    // The curves' images through points a pixel apart at most (at most 65536
-    // of them), widened by a pixel and by a little more than float rounding.
+    // The curves' images through points a pixel apart at most (at most
+    // mostCurvePieces of them), widened by a pixel and by a little more than
+    // float rounding.
     double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     double size = 1.0;
     for (const RoundCurve& curve : curves) {
         std::vector<double> at;
         if (curve.Rational()) {
             at = ConicBreaks(curve, curve.t0, curve.t1, 0.25,
-                             std::max(1.0, ConicPixels(curve) / 65536.0));
+                             std::max(1.0, ConicPixels(curve) / mostCurvePieces));
         } else {
-            const int n = curve.straight
-                              ? 1
-                              : BoundedCount(curve.PixelSpeed() * (curve.t1 - curve.t0), 64, 65536);
+            const int n = curve.straight ? 1
+                                         : BoundedCount(curve.PixelSpeed() * (curve.t1 - curve.t0),
+                                                        64, mostCurvePieces);
             for (int i = 0; i <= n; ++i) at.push_back(curve.t0 + (curve.t1 - curve.t0) * i / n);
         }
         for (double t : at) {

@@ -116,22 +116,15 @@ double ImageLength(const RoundCurve& curve, double from, double to) {
     return std::hypot(m.x - a.x, m.y - a.y) + std::hypot(b.x - m.x, b.y - m.y);
 }
 
-// No curve is cut into more pieces than this, however large its image, and
-// a part of it into its share: a circle needs more chords only beyond some
-// 200 million pixels across, where the window shows a sliver of it, and a
-// document's view (or a zoom) that makes one so large must not make a frame
-// exhaust memory or time, however many hidden and visible parts it has.
-constexpr int mostPieces = 1 << 16;
+// The step of a full turn in mostCurvePieces pieces.
+constexpr double smallestStep = 4.0 * quarterTurn / mostCurvePieces;
 
-// The step of a full turn in mostPieces pieces.
-constexpr double smallestStep = 4.0 * quarterTurn / mostPieces;
+// A count of pieces worked out in double, from 1 to mostCurvePieces.
+int PieceCount(double pieces) { return BoundedCount(pieces, 1, mostCurvePieces); }
 
-// A count of pieces worked out in double, from 1 to mostPieces.
-int PieceCount(double pieces) { return BoundedCount(pieces, 1, mostPieces); }
-
-// The pieces the part [from, to] of a curve may have: its share of mostPieces.
+// The pieces the part [from, to] of a curve may have: its share of mostCurvePieces.
 int PieceBudget(const RoundCurve& curve, double from, double to) {
-    return PieceCount(mostPieces * (to - from) / (curve.t1 - curve.t0));
+    return PieceCount(mostCurvePieces * (to - from) / (curve.t1 - curve.t0));
 }
 
 // Splits [from, to] into pieces until accept(a, b) holds for each (or a piece

@@ -54,13 +54,20 @@ struct RoundCurve {
     double PixelSpeed() const;
 };
 
+// No curve is cut into more pieces than this, however large its image, and
+// a part of it into its share: a circle needs more chords only beyond some
+// 200 million pixels across, where the window shows a sliver of it, and a
+// document's view (or a zoom) that makes one so large must not make a frame
+// exhaust memory or time, however many hidden and visible parts it has.
+constexpr int mostCurvePieces = 1 << 16;
+
+// About how many pixels long the image of a rational arc is (its chords
+// within a pixel).
+double ConicPixels(const RoundCurve& curve);
 // Parameters from `from` to `to` (both included) dividing a rational arc into
 // pieces whose chords stay within `tolerance` pixels of its image, are at
 // most `longest` pixels long and are run through at a nearly even pace, so
 // that samples at them lie about evenly along the image.
-// About how many pixels long the image of a rational arc is (its chords
-// within a pixel).
-double ConicPixels(const RoundCurve& curve);
 std::vector<double> ConicBreaks(const RoundCurve& curve, double from, double to, double tolerance,
                                 double longest);
 
