@@ -2,7 +2,6 @@
 #include "Figure.h"
 
 #include <QFontMetricsF>
-
 #include <cmath>
 
 #include "CubicPath.h"
@@ -68,13 +67,12 @@ QRectF Figure::Bounds(qreal lineWidth, const QFont& font) const {
                 add(QRectF(a, QSizeF(metrics.horizontalAdvance(item.text), metrics.height())));
                 break;
             case FigureItem::SolidCurve:
-            case FigureItem::DashedCurve:
-                // A Bézier piece lies within its control points.
-                for (std::size_t i = 0; i + 1 < item.path.size(); i += 2) {
-                    const QPointF p(item.path[i] / Subpixels, item.path[i + 1] / Subpixels);
-                    add(QRectF(p, p).adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
-                }
+            case FigureItem::DashedCurve: {
+                const QRectF box = CubicPathBounds(item.path);
+                add(QRectF(box.topLeft() / Subpixels, box.bottomRight() / Subpixels)
+                        .adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth));
                 break;
+            }
         }
     }
     return bounds;

@@ -1,11 +1,13 @@
-// Recording a still picture: lines clipped to the canvas, markers and texts
-// kept when their anchor lies on it, repeated items kept once.
+// Recording a still picture: lines and curves clipped to the canvas, markers
+// and texts kept when their anchor lies on it, repeated items kept once.
 #include "FigureRecorder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <unordered_set>
+
+#include "CubicPath.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ int FigureRecorder::DrawLine(int x0, int y0, int x1, int y1, int colour, int sty
     long long a = x0, b = y0, c = x1, d = y1;
     // A line of no length has no direction to stroke: nothing to draw.
     if (!ClipToRect(canvas, a, b, c, d) || (a == c && b == d)) return 1;
-    items.push_back({FigureItem::LineKind(style), int(a), int(b), int(c), int(d), colour, QString()});
+    items.push_back(
+        {FigureItem::LineKind(style), int(a), int(b), int(c), int(d), colour, QString()});
     return 1;
 }
 
@@ -96,23 +99,66 @@ int FigureRecorder::DrawText(int x, int y, const char* text, int colour) {
 
 int FigureRecorder::DrawBezier(const double* xy, int pieces, int colour, int style) {
     if (!xy || pieces < 1) return 1;
-    const std::size_t count = 2 + 6 * std::size_t(pieces);
+    const std::vector<double> path(xy, xy + 2 + 6 * std::size_t(pieces));
     double left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
-    for (std::size_t i = 0; i + 1 < count; i += 2) {
-        if (!std::isfinite(xy[i]) || !std::isfinite(xy[i + 1])) return 1;
-        left = std::min(left, xy[i]);
-        right = std::max(right, xy[i]);
-        top = std::min(top, xy[i + 1]);
-        bottom = std::max(bottom, xy[i + 1]);
+    for (std::size_t i = 0; i + 1 < path.size(); i += 2) {
+        if (!std::isfinite(path[i]) || !std::isfinite(path[i + 1])) return 1;
+        left = std::min(left, path[i]);
+        right = std::max(right, path[i]);
+        top = std::min(top, path[i + 1]);
+        bottom = std::max(bottom, path[i + 1]);
     }
-    if (right < canvas.left() || left > canvas.right() + 1 || bottom < canvas.top() ||
-        top > canvas.bottom() + 1)
+    // A piece lies within its control points.
+    if (right < canvas.left() || left > canvas.right() || bottom < canvas.top() ||
+        top > canvas.bottom())
         return 1;
-    const auto whole = [](double v) { return int(std::clamp(std::llround(v), -(1LL << 30), 1LL << 30)); };
-    items.push_back({style == 0 ? FigureItem::SolidCurve : FigureItem::DashedCurve, whole(xy[0]),
-                     whole(xy[1]), whole(xy[count - 2]), whole(xy[count - 1]), colour, QString(),
-                     std::vector<double>(xy, xy + count)});
+    const FigureItem::Kind kind = style == 0 ? FigureItem::SolidCurve : FigureItem::DashedCurve;
+    const auto whole = [](double v) {
+        return int(std::clamp(std::llround(v), -(1LL << 30), 1LL << 30));
+    };
+    for (std::vector<double>& part : PartsOnCanvas(path)) {
+        const std::size_t end = part.size() - 2;
+        items.push_back({kind, whole(part[0]), whole(part[1]), whole(part[end]),
+                         whole(part[end + 1]), colour, QString(), std::move(part)});
+    }
     return 1;
+}
+
+std::vector<std::vector<double>> FigureRecorder::PartsOnCanvas(
+    const std::vector<double>& path) const {
+    // The path is cut where it crosses an edge of the canvas (the same edges
+    // lines are cut to); between two cuts it lies wholly on or off it.
+    std::vector<double> cuts = {0.0, double(CubicPieces(path))};
+    for (const auto& [coordinate, edge] : {std::pair{0, canvas.left()},
+                                           {0, canvas.right()},
+                                           {1, canvas.top()},
+                                           {1, canvas.bottom()}}) {
+        const std::vector<double> crossings = CubicPathCrossings(path, coordinate, edge);
+        cuts.insert(cuts.end(), crossings.begin(), crossings.end());
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const auto onCanvas = [&](double u) {
+        const QPointF p = CubicPathAt(path, u);
+        return p.x() >= canvas.left() && p.x() <= canvas.right() && p.y() >= canvas.top() &&
+               p.y() <= canvas.bottom();
+    };
+    std::vector<std::vector<double>> parts;
+    std::size_t i = 0;
+    while (i + 1 < cuts.size()) {
+        if (!(cuts[i] < cuts[i + 1]) || !onCanvas(0.5 * (cuts[i] + cuts[i + 1]))) {
+            ++i;
+            continue;
+        }
+        // Neighbouring stretches on the canvas make one part.
+        std::size_t last = i + 1;
+        while (last + 1 < cuts.size() &&
+               (!(cuts[last] < cuts[last + 1]) || onCanvas(0.5 * (cuts[last] + cuts[last + 1]))))
+            ++last;
+        const bool whole = cuts[i] == cuts.front() && cuts[last] == cuts.back();
+        parts.push_back(whole ? path : CubicSubPath(path, cuts[i], cuts[last]));
+        i = last;
+    }
+    return parts;
 }
 
 int FigureRecorder::DrawEllipse(int left, int top, int right, int bottom, int colour) {

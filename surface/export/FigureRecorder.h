@@ -21,11 +21,13 @@ public:
     int DrawLine(int x0, int y0, int x1, int y1, int colour, int style) override;
     int DrawText(int x, int y, const char* text, int colour) override;
     int DrawEllipse(int left, int top, int right, int bottom, int colour) override;
-    // Kept whole where any of its control points' box meets the canvas.
+    // Cut to the canvas like a line: each part on it becomes a curve of its
+    // own, cut exactly from the one drawn.
     int DrawBezier(const double* xy, int pieces, int colour, int style) override;
 
 private:
     bool Inside(int x, int y) const;
+    std::vector<std::vector<double>> PartsOnCanvas(const std::vector<double>& path) const;
 
     QRect area;    // in window pixels
     QRect canvas;  // the same in sub-pixels
