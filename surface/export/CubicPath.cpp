@@ -64,6 +64,12 @@ void Flatten(const Cubic& c, double tolerance, int depth, std::vector<QPointF>& 
 // One coordinate of a piece, as its four control values.
 using CubicCoordinate = std::array<double, 4>;
 
+// Coordinate 0 (x) or 1 (y) of piece k of a path.
+CubicCoordinate PieceCoordinate(const std::vector<double>& path, int k, int coordinate) {
+    const double* p = path.data() + 6 * k + coordinate;
+    return {p[0], p[2], p[4], p[6]};
+}
+
 double At(const CubicCoordinate& a, double t) {
     const double s = 1.0 - t;
     return s * s * s * a[0] + 3 * s * s * t * a[1] + 3 * s * t * t * a[2] + t * t * t * a[3];
@@ -151,10 +157,8 @@ std::vector<double> CubicPathCrossings(const std::vector<double>& path, int coor
                                        double value) {
     std::vector<double> found;
     const int pieces = CubicPieces(path);
-    for (int k = 0; k < pieces; ++k) {
-        const double* p = path.data() + 6 * k + coordinate;
-        Crossings({p[0], p[2], p[4], p[6]}, value, k, found);
-    }
+    for (int k = 0; k < pieces; ++k)
+        Crossings(PieceCoordinate(path, k, coordinate), value, k, found);
     return found;
 }
 
@@ -166,8 +170,7 @@ QRectF CubicPathBounds(const std::vector<double>& path) {
         const Cubic c = Piece(path, k);
         std::vector<double> extremes = {1.0};
         for (const int coordinate : {0, 1}) {
-            const double* p = path.data() + 6 * k + coordinate;
-            const std::vector<double> turns = TurningPoints({p[0], p[2], p[4], p[6]});
+            const std::vector<double> turns = TurningPoints(PieceCoordinate(path, k, coordinate));
             extremes.insert(extremes.end(), turns.begin(), turns.end());
         }
         for (const double t : extremes) {

@@ -2,6 +2,7 @@
 #include "Figure.h"
 
 #include <QFontMetricsF>
+
 #include <cmath>
 
 #include "CubicPath.h"

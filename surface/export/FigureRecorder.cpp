@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -100,26 +101,15 @@ int FigureRecorder::DrawText(int x, int y, const char* text, int colour) {
 int FigureRecorder::DrawBezier(const double* xy, int pieces, int colour, int style) {
     if (!xy || pieces < 1) return 1;
     const std::vector<double> path(xy, xy + 2 + 6 * std::size_t(pieces));
-    double left = xy[0], right = xy[0], top = xy[1], bottom = xy[1];
-    for (std::size_t i = 0; i + 1 < path.size(); i += 2) {
-        if (!std::isfinite(path[i]) || !std::isfinite(path[i + 1])) return 1;
-        left = std::min(left, path[i]);
-        right = std::max(right, path[i]);
-        top = std::min(top, path[i + 1]);
-        bottom = std::max(bottom, path[i + 1]);
-    }
-    // A piece lies within its control points.
-    if (right < canvas.left() || left > canvas.right() || bottom < canvas.top() ||
-        top > canvas.bottom())
-        return 1;
+    if (!std::all_of(path.begin(), path.end(), [](double v) { return std::isfinite(v); })) return 1;
     const FigureItem::Kind kind = style == 0 ? FigureItem::SolidCurve : FigureItem::DashedCurve;
-    const auto whole = [](double v) {
+    const auto rounded = [](double v) {
         return int(std::clamp(std::llround(v), -(1LL << 30), 1LL << 30));
     };
     for (std::vector<double>& part : PartsOnCanvas(path)) {
         const std::size_t end = part.size() - 2;
-        items.push_back({kind, whole(part[0]), whole(part[1]), whole(part[end]),
-                         whole(part[end + 1]), colour, QString(), std::move(part)});
+        items.push_back({kind, rounded(part[0]), rounded(part[1]), rounded(part[end]),
+                         rounded(part[end + 1]), colour, QString(), std::move(part)});
     }
     return 1;
 }
@@ -143,21 +133,22 @@ std::vector<std::vector<double>> FigureRecorder::PartsOnCanvas(
                p.y() <= canvas.bottom();
     };
     std::vector<std::vector<double>> parts;
-    std::size_t i = 0;
-    while (i + 1 < cuts.size()) {
-        if (!(cuts[i] < cuts[i + 1]) || !onCanvas(0.5 * (cuts[i] + cuts[i + 1]))) {
-            ++i;
-            continue;
+    const auto keep = [&](double from, double to) {
+        const bool whole = from == cuts.front() && to == cuts.back();
+        parts.push_back(whole ? path : CubicSubPath(path, from, to));
+    };
+    // Neighbouring stretches on the canvas make one part.
+    std::optional<double> partStart;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (cuts[i] == cuts[i + 1]) continue;
+        const bool on = onCanvas(0.5 * (cuts[i] + cuts[i + 1]));
+        if (on && !partStart) partStart = cuts[i];
+        if (!on && partStart) {
+            keep(*partStart, cuts[i]);
+            partStart.reset();
         }
-        // Neighbouring stretches on the canvas make one part.
-        std::size_t last = i + 1;
-        while (last + 1 < cuts.size() &&
-               (!(cuts[last] < cuts[last + 1]) || onCanvas(0.5 * (cuts[last] + cuts[last + 1]))))
-            ++last;
-        const bool whole = cuts[i] == cuts.front() && cuts[last] == cuts.back();
-        parts.push_back(whole ? path : CubicSubPath(path, cuts[i], cuts[last]));
-        i = last;
     }
+    if (partStart) keep(*partStart, cuts.back());
     return parts;
 }
 
