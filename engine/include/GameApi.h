@@ -171,6 +171,9 @@ public:
     // Relabels the current point and, if it is a free point, moves it; a
     // free point given such coordinates changes nothing.
     void ReSetP(float x, float y, float z, const char* name);
+    // The label to offer a new point: the first of A…Z, A1…Z1, A2…Z2, … that
+    // no point of the scene carries.
+    std::string GetFreeLabel();
     // The current point's world position and label text (empty without a
     // label). Returns 2 for a free point, whose position ReSetP can change,
     // 1 for a dependent one, 0 when there is no current point (nothing is
@@ -198,9 +201,10 @@ public:
     // would be degenerate, and then nothing has changed.
     int ConstructRound(int kind);
     // Why the last construction command (ConstructPoint, ConstructLine,
-    // ConstructFace, CreatePolyhedron, ConstructRound, ConstructNet) made nothing, in
-    // Chinese (UTF-8); empty when it made something, or refused a selection
-    // that simply does not fit it.
+    // ConstructFace, CreatePolyhedron, ConstructRound, ConstructSection,
+    // CutSolid, ConstructNet), or the last Move or Rotator that was to start
+    // a motion, made nothing, in Chinese (UTF-8): what it needs selected, or
+    // why the selection has no answer. Empty when it made something.
     std::string GetLastMessage();
     // The same reason as a stable key ("round.radius.zero",
     // "construction.too.deep", ...) for

@@ -103,11 +103,3 @@ bool CPointDialog::Changed() const {
         if (boxes[axis]->value() != shown[axis]) return true;
     return name->text() != givenName;
 }
-
-QString CPointDialog::NameAfter(const QString& last) {
-    if (last.isEmpty()) return QStringLiteral("A");
-    const QChar letter = last.at(0);
-    const bool nextExists = last.size() == 1 && ((letter >= 'A' && letter < 'Z') ||
-                                                 (letter >= 'a' && letter < 'z'));
-    return nextExists ? QString(QChar(letter.unicode() + 1)) : last;
-}

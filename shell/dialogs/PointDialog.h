@@ -36,10 +36,6 @@ public:
     // Whether anything differs from what SetValues showed.
     bool Changed() const;
 
-    // The name to offer after `last`: the next letter after a single letter
-    // A–Y (a–y), "A" at first, otherwise `last` again.
-    static QString NameAfter(const QString& last);
-
 private:
     float Coordinate(int axis) const;
     // Says why "确定" is off while a coordinate given by SetValues (a point

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Larger windows would need gigabytes for a PNG and help nobody.
-constexpr int MaxCanvasSide = 16384;
 constexpr int MaxScale = 8;
 
 QString Usage() {
@@ -35,8 +33,8 @@ bool ParseSize(const QString& text, QSize& size) {
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return false;
     size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-    return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxCanvasSide &&
-           size.height() <= MaxCanvasSide;
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= MaxPictureSide &&
+           size.height() <= MaxPictureSide;
 }
 
 bool ParseView(const QString& text, int& azimuth, int& elevation) {
@@ -94,7 +92,7 @@ std::optional<ExportRequest> ParseExportCommand(const QStringList& arguments, QS
         if (!ParseSize(parser.value(size), request.canvas)) {
             error = QCoreApplication::translate("ExportCommand",
                                                 "--size 应为“宽x高”，每边 1 到 %1 像素。\n")
-                        .arg(MaxCanvasSide);
+                        .arg(MaxPictureSide);
             return std::nullopt;
         }
         request.fitToContent = false;
@@ -139,7 +137,18 @@ int RunExport(const ExportRequest& request) {
     options.scale = request.scale;
     options.title = QFileInfo(request.figure).completeBaseName();
     const Figure figure =
-        request.threeViews ? ThreeViewFigure(options.style.font) : CurrentFigure(request.canvas);
+        request.threeViews ? ThreeViewFigure(options.style.font) : CurrentFigure(request.canvas, request.fitToContent);
+    const QSize size = PictureSize(figure, options);
+    if (!FitsMaxPictureSide(size)) {
+        err << QCoreApplication::translate(
+                   "ExportCommand",
+                   "图形有 %1×%2 像素，超过每边 %3 像素，没有写出：请用 --scale 减小倍数，"
+                   "或用 --size 指定只画窗口中的部分。\n")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(MaxPictureSide);
+        return 1;
+    }
     QString error;
     if (!WriteFigure(figure, request.output, options, error)) {
         err << error << '\n';

@@ -262,6 +262,12 @@ Everything else works as usual.</translation>
         <translation>--three-views cannot be used together with --size or --view.
 </translation>
     </message>
+    <message>
+        <source>图形有 %1×%2 像素，超过每边 %3 像素，没有写出：请用 --scale 减小倍数，或用 --size 指定只画窗口中的部分。
+</source>
+        <translation>The picture is %1×%2 pixels, more than %3 pixels a side, and was not written: lower the --scale, or give --size to draw only part of the window.
+</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -723,6 +729,10 @@ Choosing No discards these changes.</translation>
         <source>打印三视图...</source>
         <translation>Print Three Views...</translation>
     </message>
+    <message>
+        <source>点＋叉积</source>
+        <translation>Point + Cross Product</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -916,6 +926,62 @@ Three views:
         <source>这个平面与所选的立体不相交（或只相切），没有截面</source>
         <translation>The plane misses the selected solid (or only touches it), so there is no section</translation>
     </message>
+    <message>
+        <source>线上点：请选择一条线段，点落在它的中点</source>
+        <translation>Point on Segment: select a segment; the point lands at its midpoint</translation>
+    </message>
+    <message>
+        <source>点＋N个向量：请先选择一个点，再选择一条或几条线段作为向量</source>
+        <translation>Point + N Vectors: select a point first, then one or more segments as the vectors</translation>
+    </message>
+    <message>
+        <source>点＋叉积：请先选择一个点，再依次选择两条线段</source>
+        <translation>Point + Cross Product: select a point first, then two segments in turn</translation>
+    </message>
+    <message>
+        <source>重心：请选择一个或几个点</source>
+        <translation>Centroid: select one or more points</translation>
+    </message>
+    <message>
+        <source>线面交点：请选择一条线段和一个面</source>
+        <translation>Segment-Face Intersection: select a segment and a face</translation>
+    </message>
+    <message>
+        <source>线线交点：请依次选择两条线段</source>
+        <translation>Segment-Segment Intersection: select two segments in turn</translation>
+    </message>
+    <message>
+        <source>线段：请依次选择至少两个点</source>
+        <translation>Segment: select at least two points in turn</translation>
+    </message>
+    <message>
+        <source>面：请依次选择同一平面上的至少三个点</source>
+        <translation>Face: select at least three points of one plane in turn</translation>
+    </message>
+    <message>
+        <source>多面体：请选择不共面的至少四个点</source>
+        <translation>Polyhedron: select at least four points not in one plane</translation>
+    </message>
+    <message>
+        <source>切割：请选择一个多面体，再依次选择平面上的三个点（不在同一条直线上）</source>
+        <translation>Cut: select a polyhedron, then three points of the plane in turn (not on one line)</translation>
+    </message>
+    <message>
+        <source>切割：旋转体不能切割，只能切割多面体</source>
+        <translation>Cut: solids of revolution cannot be cut, only polyhedra</translation>
+    </message>
+    <message>
+        <source>这个平面没有穿过所选的多面体，切不成两块</source>
+        <translation>The plane does not pass through the selected polyhedron, so it cannot cut it in two</translation>
+    </message>
+    <message>
+        <source>运动：请选择线上点、圆上的点或展开图，或者先选择一个点、再选择它沿着运动的线段</source>
+        <translation>Move: select points on segments, points on circles or nets, or a point first and then the segment it moves along</translation>
+    </message>
+    <message>
+        <source>转动：请先选择作为转轴的线段，再选择要转动的点、线段、面或立体</source>
+        <translation>Rotate: select the segment that is the axis first, then the points, segments, faces or solids to turn</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1094,12 +1160,6 @@ Inscribed Sphere</translation>
 Point on Circle</translation>
     </message>
     <message>
-        <source>选择一个多面体和不共线的三个点，构造过这三点的平面截多面体所得的截面
-截面</source>
-        <translation>Select a polyhedron and three points not on one line to make the section of the polyhedron by the plane through them
-Section</translation>
-    </message>
-    <message>
         <source>选择一个多面体和不共线的三个点，用过这三点的平面把多面体切成两块
 切割</source>
         <translation>Select a polyhedron and three points not on one line to cut the polyhedron in two by the plane through them
@@ -1122,6 +1182,108 @@ Export Three Views</translation>
 打印三视图</source>
         <translation>Print the figure&apos;s front, side and top views on one page at one scale
 Print Three Views</translation>
+    </message>
+    <message>
+        <source>在三维光标处构造一个点，取还没有用过的第一个字母作名字
+点</source>
+        <translation>Makes a point at the 3-D cursor, named with the first letter not yet used
+Point</translation>
+    </message>
+    <message>
+        <source>输入坐标和名字，构造一个点
+坐标点</source>
+        <translation>Makes a point from typed coordinates and a name
+Point by Coordinates</translation>
+    </message>
+    <message>
+        <source>修改当前点（最后点选或构造的点）的坐标和名字
+修改当前点</source>
+        <translation>Changes the coordinates and name of the current point (the one picked or made last)
+Edit Current Point</translation>
+    </message>
+    <message>
+        <source>依次选择两个或更多的点，顺次连成线段
+线段</source>
+        <translation>Select two or more points in turn; they are joined by segments in that order
+Segment</translation>
+    </message>
+    <message>
+        <source>依次选择同一平面上的三个或更多的点，构造面
+面</source>
+        <translation>Select three or more points of one plane in turn to make a face
+Face</translation>
+    </message>
+    <message>
+        <source>选择不共面的四个或更多的点，构造以它们为顶点的凸多面体
+多面体</source>
+        <translation>Select four or more points not in one plane to make the convex polyhedron with those vertices
+Polyhedron</translation>
+    </message>
+    <message>
+        <source>选择一条线段，在它的中点构造线上点；“运动”让它在线段上移动
+线上点</source>
+        <translation>Select a segment to make a point at its midpoint; &quot;Move&quot; slides it along the segment
+Point on Segment</translation>
+    </message>
+    <message>
+        <source>先选择一个点，再选择一条或几条线段，构造这个点加上这些线段向量所得的点
+点＋N个向量</source>
+        <translation>Select a point, then one or more segments, to make the point plus those segments&apos; vectors
+Point + N Vectors</translation>
+    </message>
+    <message>
+        <source>先选择一个点，再依次选择两条线段，构造这个点加上两条线段向量的叉积所得的点
+点＋叉积</source>
+        <translation>Select a point, then two segments in turn, to make the point plus the cross product of their vectors
+Point + Cross Product</translation>
+    </message>
+    <message>
+        <source>选择一条线段和一个面，构造线段所在直线与面所在平面的交点
+线面交点</source>
+        <translation>Select a segment and a face to make the point where the segment&apos;s line meets the face&apos;s plane
+Segment-Face Intersection</translation>
+    </message>
+    <message>
+        <source>依次选择两条线段，构造它们所在直线的交点
+线线交点</source>
+        <translation>Select two segments in turn to make the point where their lines meet
+Segment-Segment Intersection</translation>
+    </message>
+    <message>
+        <source>选择一个或几个点，构造它们的重心
+重心</source>
+        <translation>Select one or more points to make their centroid
+Centroid</translation>
+    </message>
+    <message>
+        <source>选择线上点、圆上的点或展开图，或者先选择一个点、再选择它沿着运动的线段，让它们运动
+运动</source>
+        <translation>Select points on segments, points on circles or nets, or a point and then the segment it moves along, and set them moving
+Move</translation>
+    </message>
+    <message>
+        <source>像“运动”一样选择，构造一个按钮，点击按钮开始或停止运动
+运动按钮</source>
+        <translation>Select as for &quot;Move&quot; to make a button that starts and stops the motion
+Move Button</translation>
+    </message>
+    <message>
+        <source>先选择作为转轴的线段，再选择要转动的点、线段、面或立体，让它们绕轴转动
+转动</source>
+        <translation>Select the segment that is the axis, then the points, segments, faces or solids to turn about it
+Rotate</translation>
+    </message>
+    <message>
+        <source>像“转动”一样选择，构造一个按钮，点击按钮开始或停止转动
+转动按钮</source>
+        <translation>Select as for &quot;Rotate&quot; to make a button that starts and stops the turn
+Rotate Button</translation>
+    </message>
+    <message>
+        <source>选择一个多面体或旋转体，再依次选择不共线的三个点，构造过这三点的平面截它所得的截面
+截面</source>
+        <translation>Select a polyhedron or solid of revolution, then three points not on one line in turn, to make its section by the plane through them
+Section</translation>
     </message>
 </context>
 <context>

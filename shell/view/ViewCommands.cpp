@@ -47,14 +47,15 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ViewShow, [](CQuorixView&) { GetGame().Hide(2); }, C::Step},
         {ViewShowAll, [](CQuorixView&) { GetGame().Hide(3); }, C::Step},
         {ViewHideButtons, [](CQuorixView&) { GetGame().Hide(4); }, C::Step},
-        {ViewMove, [](CQuorixView&) { GetGame().Move(1); }, C::Step},
+        {ViewMove, [](CQuorixView&) { GetGame().Move(1); }, C::Explain | C::Step},
         {ViewStopMove, [](CQuorixView&) { GetGame().Move(2); }, C::Step},
         {ViewStopAllMoves, [](CQuorixView&) { GetGame().Move(3); }, C::Step},
-        {ViewMoveButton, [](CQuorixView&) { GetGame().Move(4); }, C::Step},
-        {ViewRotate, [](CQuorixView&) { GetGame().Rotator(1); }, C::Step},
+        {ViewMoveButton, [](CQuorixView&) { GetGame().Move(4); }, C::Explain | C::Step},
+        {ViewRotate, [](CQuorixView&) { GetGame().Rotator(1); }, C::Explain | C::Step},
         {ViewStopRotate, [](CQuorixView&) { GetGame().Rotator(2); }, C::Step},
         {ViewStopAllRotations, [](CQuorixView&) { GetGame().Rotator(3); }, C::Step},
-        {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); }, C::Step},
+        {ViewRotateButton, [](CQuorixView&) { GetGame().Rotator(4); },
+         C::Explain | C::Step},
         // The presets of the "视图" popup: the view is saved with the document,
         // so each is a step of its own.
         {ViewFirst, [](CQuorixView&) { GetGame().SetView(195, 183, 0); }, C::Step},
@@ -68,7 +69,8 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Step | C::Rebuild},
         {ConstructPoint,
          [](CQuorixView& v) {
-             GetGame().CreatePN(v.lastCursorX, v.lastCursorY, v.lastCursorHeight, "A");
+             const std::string label = GetGame().GetFreeLabel();
+             GetGame().CreatePN(v.lastCursorX, v.lastCursorY, v.lastCursorHeight, label.c_str());
          },
          C::Step | C::Rebuild},
         // The new segment joins the tree at the next rebuild.
@@ -80,6 +82,8 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ConstructPointOnLine, [](CQuorixView&) { GetGame().ConstructPoint(2); },
          C::Explain | C::Step | C::Rebuild},
         {ConstructPointPlusVectors, [](CQuorixView&) { GetGame().ConstructPoint(3); },
+         C::Explain | C::Step | C::Rebuild},
+        {ConstructPointPlusCross, [](CQuorixView&) { GetGame().ConstructPoint(4); },
          C::Explain | C::Step | C::Rebuild},
         {ConstructCentroid, [](CQuorixView&) { GetGame().ConstructPoint(5); },
          C::Explain | C::Step | C::Rebuild},
@@ -103,7 +107,8 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
          C::Explain | C::Step | C::Rebuild},
         {ConstructSection, [](CQuorixView&) { GetGame().ConstructSection(); },
          C::Explain | C::Step | C::Rebuild},
-        {ConstructCut, [](CQuorixView&) { GetGame().CutSolid(); }, C::Step | C::Rebuild},
+        {ConstructCut, [](CQuorixView&) { GetGame().CutSolid(); },
+         C::Explain | C::Step | C::Rebuild},
         {ConstructNet, [](CQuorixView&) { GetGame().ConstructNet(); },
          C::Explain | C::Step | C::Rebuild},
     };

@@ -60,6 +60,7 @@ enum : int {
     ConstructPolyhedron = 32775,
     ConstructPointOnLine = 32790,
     ConstructPointPlusVectors = 32797,
+    ConstructPointPlusCross = 32890,  // a point plus the cross product of two segments
     ConstructLineFaceIntersection = 32796,
     ConstructLineLineIntersection = 32795,
     ConstructCentroid = 32798,

@@ -111,8 +111,10 @@ private:
     bool AskExportFileAndOptions(const QString& title, QString& path, FigureOptions& options);
     // Writes the picture; tells the user when it fails.
     bool WriteOrWarn(const Figure& figure, const QString& path, const FigureOptions& options);
-    // The scene as the view shows it now, as a still picture.
-    Figure ViewFigure() const;
+    // The scene as the view shows it now, as a still picture: the whole
+    // scene for a picture fitted to its content (printing and the clipboard
+    // always fit), otherwise what the window shows (CurrentFigure).
+    Figure ViewFigure(bool wholeScene = true) const;
     void OnAppAbout();
     void OnAppLanguage();
     void OnAppGuide();
@@ -131,8 +133,6 @@ private:
     QToolBar* toolBar = nullptr;
     RecentFiles* recentFiles = nullptr;
     RecoveryCopy* recovery = nullptr;
-    // The name the last typed point got; the next one is offered after it.
-    QString lastTypedName;
     PicturePrinter* printer;
     CGuideWindow* guide = nullptr;
 

@@ -42,10 +42,10 @@ void CMainFrame::UpdateUndoActions() {
 
 void CMainFrame::OnConstructTypedPoint() {
     CPointDialog dialog(QCoreApplication::translate("MainFrame", "坐标点"), this);
-    dialog.SetValues(0, 0, 0, CPointDialog::NameAfter(lastTypedName));
+    StartEngineOnce();
+    dialog.SetValues(0, 0, 0, QString::fromStdString(GetGame().GetFreeLabel()));
     if (dialog.exec() != QDialog::Accepted) return;
-    lastTypedName = dialog.Name();
-    const std::string name = lastTypedName.toStdString();
+    const std::string name = dialog.Name().toStdString();
     document->PerformStep(
         [&] { GetGame().CreatePN(dialog.X(), dialog.Y(), dialog.Z(), name.c_str()); });
     FillTree();

@@ -33,7 +33,9 @@ QString SuffixOf(const QString& filter) {
 
 }  // namespace
 
-Figure CMainFrame::ViewFigure() const { return CurrentFigure(view->size()); }
+Figure CMainFrame::ViewFigure(bool wholeScene) const {
+    return CurrentFigure(view->size(), wholeScene);
+}
 
 void CMainFrame::OnFileExportFigure() {
     QString path;
@@ -83,7 +85,7 @@ bool CMainFrame::AskExportFileAndOptions(const QString& title, QString& path,
 }
 
 bool CMainFrame::ExportFigure(const QString& path, const FigureOptions& options) {
-    return WriteOrWarn(ViewFigure(), path, options);
+    return WriteOrWarn(ViewFigure(options.fitToContent), path, options);
 }
 
 bool CMainFrame::ExportThreeViews(const QString& path, const FigureOptions& options) {

@@ -80,6 +80,7 @@ const std::vector<MenuPopup>& MainMenuTable() {
           Separator,
           {ConstructPointOnLine, QT_TRANSLATE_NOOP("MenuTable", "线上点")},
           {ConstructPointPlusVectors, QT_TRANSLATE_NOOP("MenuTable", "点＋Ｎ个向量")},
+          {ConstructPointPlusCross, QT_TRANSLATE_NOOP("MenuTable", "点＋叉积")},
           Separator,
           {ConstructLineFaceIntersection, QT_TRANSLATE_NOOP("MenuTable", "线面交点")},
           {ConstructLineLineIntersection, QT_TRANSLATE_NOOP("MenuTable", "线线交点")},

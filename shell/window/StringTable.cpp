@@ -1,5 +1,5 @@
-// Prompts of the commands. The round solids', sections' and cuts' commands
-// say what they need selected; the other scene commands have none.
+// Prompts of the commands. Every construction, and the commands that start a
+// motion or a turn, say what they need selected and in which order.
 #include "window/StringTable.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,55 @@ QString Prompt(int commandId) {
         // The status-bar item now works, so it takes the status-bar toggle's prompt.
         {ViewStatusBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏状态栏\n切换状态栏")},
         {ViewControlBar, QT_TRANSLATE_NOOP("StringTable", "显示或隐藏控制条\n切换控制条")},
-        // What each round solid needs selected, in the order it takes the points.
+        // What each construction needs selected, in the order it takes it.
+        {ConstructPoint,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "在三维光标处构造一个点，取还没有用过的第一个字母作名字\n点")},
+        {ConstructTypedPoint,
+         QT_TRANSLATE_NOOP("StringTable", "输入坐标和名字，构造一个点\n坐标点")},
+        {ConstructEditPoint,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "修改当前点（最后点选或构造的点）的坐标和名字\n修改当前点")},
+        {ConstructSegment,
+         QT_TRANSLATE_NOOP("StringTable", "依次选择两个或更多的点，顺次连成线段\n线段")},
+        {ConstructFace,
+         QT_TRANSLATE_NOOP("StringTable", "依次选择同一平面上的三个或更多的点，构造面\n面")},
+        {ConstructPolyhedron,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "选择不共面的四个或更多的点，构造以它们为顶点的凸多面体\n多面体")},
+        {ConstructPointOnLine,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "选择一条线段，在它的中点构造线上点；“运动”让它在线段上移动\n线上点")},
+        {ConstructPointPlusVectors,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "先选择一个点，再选择一条或几条线段，构造这个点加上这些线段向量所得的点"
+                           "\n点＋N个向量")},
+        {ConstructPointPlusCross,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "先选择一个点，再依次选择两条线段，构造这个点加上两条线段向量的叉积所得的点"
+                           "\n点＋叉积")},
+        {ConstructLineFaceIntersection,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "选择一条线段和一个面，构造线段所在直线与面所在平面的交点\n线面交点")},
+        {ConstructLineLineIntersection,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "依次选择两条线段，构造它们所在直线的交点\n线线交点")},
+        {ConstructCentroid,
+         QT_TRANSLATE_NOOP("StringTable", "选择一个或几个点，构造它们的重心\n重心")},
+        {ViewMove,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "选择线上点、圆上的点或展开图，或者先选择一个点、再选择它沿着运动的线段，"
+                           "让它们运动\n运动")},
+        {ViewMoveButton,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "像“运动”一样选择，构造一个按钮，点击按钮开始或停止运动\n运动按钮")},
+        {ViewRotate,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "先选择作为转轴的线段，再选择要转动的点、线段、面或立体，让它们绕轴转动"
+                           "\n转动")},
+        {ViewRotateButton,
+         QT_TRANSLATE_NOOP("StringTable",
+                           "像“转动”一样选择，构造一个按钮，点击按钮开始或停止转动\n转动按钮")},
         {ConstructCylinder,
          QT_TRANSLATE_NOOP("StringTable",
                            "依次选择底面圆心、上底面圆心、底面圆上的一点，构造圆柱\n圆柱")},
@@ -67,7 +115,8 @@ QString Prompt(int commandId) {
         {ConstructSection,
          QT_TRANSLATE_NOOP(
              "StringTable",
-             "选择一个多面体和不共线的三个点，构造过这三点的平面截多面体所得的截面\n截面")},
+             "选择一个多面体或旋转体，再依次选择不共线的三个点，构造过这三点的平面截它所得的截面"
+             "\n截面")},
         {ConstructCut,
          QT_TRANSLATE_NOOP(
              "StringTable",

@@ -55,15 +55,26 @@ QRect FigureFrame(const Figure& figure, const FigureOptions& options) {
     return bounds.toAlignedRect().adjusted(-m, -m, m, m);
 }
 
+QSize PictureSize(const Figure& figure, const FigureOptions& options) {
+    return FigureFrame(figure, options).size() * options.scale;
+}
+
+bool FitsMaxPictureSide(const QSize& size) {
+    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
+}
+
 QImage FigureImage(const Figure& figure, const FigureOptions& options) {
     const QRect frame = FigureFrame(figure, options);
-    QImage image(frame.size() * options.scale, QImage::Format_ARGB32_Premultiplied);
+    QSize size = frame.size() * options.scale;
+    if (!FitsMaxPictureSide(size))
+        size.scale(MaxPictureSide, MaxPictureSide, Qt::KeepAspectRatio);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
     image.fill(options.transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(options.scale, options.scale);
+    painter.scale(qreal(size.width()) / frame.width(), qreal(size.height()) / frame.height());
     PaintInFrame(painter, figure, options, frame);
     return image;
 }
@@ -122,6 +133,14 @@ bool WriteFigure(const Figure& figure, const QString& path, const FigureOptions&
     }
     if (FigureFrame(figure, options).isEmpty()) {
         error = QStringLiteral("没有可导出的图形：绘图区域是空的。");
+        return false;
+    }
+    const QSize size = PictureSize(figure, options);
+    if (!FitsMaxPictureSide(size)) {
+        error = QStringLiteral("图形太大（%1×%2 像素），每边最多 %3 像素：请缩小倍数或图形。")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(MaxPictureSide);
         return false;
     }
     QByteArray bytes;

@@ -42,16 +42,25 @@ struct FigureOptions {
 // The window area the written picture shows, in whole window pixels.
 QRect FigureFrame(const Figure& figure, const FigureOptions& options);
 
+// The largest picture written to a file, in output pixels a side: larger ones
+// would need gigabytes for a PNG and help nobody.
+constexpr int MaxPictureSide = 16384;
+// The size of the written picture in output pixels: the frame times the scale.
+QSize PictureSize(const Figure& figure, const FigureOptions& options);
+bool FitsMaxPictureSide(const QSize& size);
+
 // The picture in memory in each format; a null image or empty bytes when it
-// cannot be made (too large for memory).
+// cannot be made. The image of a picture larger than MaxPictureSide a side is
+// scaled down to fit (the clipboard takes it so).
 QImage FigureImage(const Figure& figure, const FigureOptions& options);
 QByteArray FigureSvg(const Figure& figure, const FigureOptions& options);
 QByteArray FigurePdf(const Figure& figure, const FigureOptions& options);
 QString FigureTikz(const Figure& figure, const FigureOptions& options);
 
-// Writes the picture to `path` in the format its suffix names. On failure
-// returns false with a message for the user in `error`; a file that was
-// already at `path` then stays as it was.
+// Writes the picture to `path` in the format its suffix names; a picture
+// larger than MaxPictureSide a side is refused. On failure returns false with
+// a message for the user in `error`; a file that was already at `path` then
+// stays as it was.
 bool WriteFigure(const Figure& figure, const QString& path, const FigureOptions& options,
                  QString& error);
 

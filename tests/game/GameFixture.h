@@ -11,7 +11,22 @@
 
 #include "GameApi.h"
 #include "game/Game.h"
+#include "scene/TreeList.h"
 #include "view/ViewState.h"
+
+// Selects the object as a click on its check box in the object tree does.
+inline void SelectInTree(const ShapePtr& shape) {
+    int level = 0, selected = 0;
+    std::string tag, name;
+    GetGame().GetNextNode(level, tag, name, selected, 0, 1);
+    const std::vector<TreeRecord>& list = TreeList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].shape == shape) {
+            GetGame().SetSelect(list[i].tag, "A", 1, static_cast<int>(i));
+            return;
+        }
+    ADD_FAILURE() << "not in the object tree";
+}
 
 class GameFixture : public ::testing::Test {
 protected:

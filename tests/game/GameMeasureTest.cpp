@@ -146,19 +146,6 @@ protected:
         return ShapePtr();
     }
 
-    // Selects the object as a click on its check box in the object tree does.
-    static void Select(const ShapePtr& shape) {
-        int level = 0, selected = 0;
-        std::string tag, name;
-        GetGame().GetNextNode(level, tag, name, selected, 0, 1);
-        const std::vector<TreeRecord>& list = TreeList();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i].shape == shape) {
-                GetGame().SetSelect(list[i].tag, "A", 1, static_cast<int>(i));
-                return;
-            }
-        ADD_FAILURE() << "not in the object tree";
-    }
 
     static std::vector<Measurement> Measures() {
         std::vector<Measurement> measures;
@@ -185,7 +172,7 @@ TEST_F(GameMeasureTest, CubeAndTetrahedronGiveTheirKnownMeasures) {
         for (const Pick& pick : c.picks) {
             const ShapePtr shape = Find(pick);
             ASSERT_TRUE(shape) << pick.labels;
-            Select(shape);
+            SelectInTree(shape);
         }
         const std::vector<Measurement> rows = Rows(Measures(), c.quantity);
         ASSERT_EQ(rows.size(), 1u);
@@ -212,8 +199,8 @@ TEST_F(GameMeasureTest, LooseFacesGiveTheirOpeningAtACommonEdgeElseTheirPlanesAn
     const FacePtr lid = face({{"A", 0, 0, 0}, {"B", 1, 0, 0}, {"D", 0, -1, 1}});
     const FacePtr slope = face({{"E", 5, 0, 5}, {"F", 6, 0, 6}, {"G", 5, 1, 5}});
     // Through A and B themselves.
-    Select(Scene().points.front());
-    Select(*std::next(Scene().points.begin()));
+    SelectInTree(Scene().points.front());
+    SelectInTree(*std::next(Scene().points.begin()));
     GetGame().CreatePN(0, -1, -1, "H");
     GetGame().ConstructFace();
     GetGame().ClearSelected();
@@ -229,8 +216,8 @@ TEST_F(GameMeasureTest, LooseFacesGiveTheirOpeningAtACommonEdgeElseTheirPlanesAn
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.expected);
         GetGame().ClearSelected();
-        Select(pair.first);
-        Select(pair.second);
+        SelectInTree(pair.first);
+        SelectInTree(pair.second);
         const std::vector<Measurement> rows = Rows(Measures(), pair.quantity);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_NEAR(rows[0].value, pair.expected, 1e-4);
@@ -242,11 +229,11 @@ TEST_F(GameMeasureTest, RowsComeInKindOrderNamedByLabelsOrBySceneNumber) {
     GetGame().CreatePN(0, 0, 3, "");
     GetGame().ClearSelected();
     // Ticked twice, the edge is listed twice in the selection; it is measured once.
-    Select(Find({Kind::Edge, "AB"}));
-    Select(Find({Kind::Edge, "AB"}));
+    SelectInTree(Find({Kind::Edge, "AB"}));
+    SelectInTree(Find({Kind::Edge, "AB"}));
     ASSERT_EQ(Scene().selectedLines.size(), 2u);
-    Select(Find({Kind::Point, "C"}));
-    Select(Scene().points.back());
+    SelectInTree(Find({Kind::Point, "C"}));
+    SelectInTree(Scene().points.back());
     std::vector<std::string> quantities, keys, objects;
     std::vector<Measurement> all = Measures();
     for (const Measurement& m : all) {
@@ -321,12 +308,12 @@ TEST_F(GameMeasureTest, DegenerateSelectionsGiveNoValueRatherThanNaN) {
     }
     // RS and TU are parallel and meet nowhere: their intersection sits at the sentinel position.
     for (const CLinePtr& line : Scene().lines)
-        if (LabelOf(line->a) != "P") Select(line);
+        if (LabelOf(line->a) != "P") SelectInTree(line);
     GetGame().ConstructPoint(7);
     GetGame().ClearSelected();
-    for (const CLinePtr& line : Scene().lines) Select(line);
-    Select(Scene().points.back());
-    Select(Scene().points.front());
+    for (const CLinePtr& line : Scene().lines) SelectInTree(line);
+    SelectInTree(Scene().points.back());
+    SelectInTree(Scene().points.front());
 
     const std::vector<Measurement> all = Measures();
     for (const Measurement& m : all) {
@@ -359,7 +346,7 @@ TEST_F(GameMeasureTest, FlatSolidHasNoSurfaceOrVolume) {
     GetGame().ClearSelected();
     ASSERT_EQ(Scene().polyhedra.size(), 1u);
     ASSERT_TRUE(Scene().polyhedra.front()->faces.empty());
-    Select(Scene().polyhedra.front());
+    SelectInTree(Scene().polyhedra.front());
     const std::vector<Measurement> all = Measures();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_FALSE(all[0].defined);

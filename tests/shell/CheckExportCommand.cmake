@@ -79,3 +79,14 @@ if(NOT signature STREQUAL "89504e47")
 endif()
 expect(2 "--three-views" ${figure} ${WORK}/views.png --three-views --size 300x200)
 expect(2 "--three-views" ${figure} ${WORK}/views.png --three-views --view 0,0)
+
+# The guide's cube, fitted to its content: all eight corners are lettered in
+# the picture, the top ones as well as the bottom ones.
+expect(0 "" ${DATA}/../docs/cube.qrx ${WORK}/cube.svg)
+file(READ ${WORK}/cube.svg cube)
+foreach(corner A B C D A1 B1 C1 D1)
+  string(FIND "${cube}" ">${corner}<" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "cube.svg lacks the corner ${corner}")
+  endif()
+endforeach()

@@ -4,9 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -19,6 +23,7 @@
 #include "document/QuorixDoc.h"
 #include "view/QuorixView.h"
 #include "app/Settings.h"
+#include "window/CommandIds.h"
 
 void IsolateSettings() {
     // A folder of this process's own: test programs run side by side.
@@ -83,4 +88,40 @@ void AnswerNextMessageBox(const QString& buttonText, QString* message) {
         }
     });
     poll->start();
+}
+
+namespace {
+
+// "打开...\tCtrl+O(&O)" is looked up as "打开", "Save &As..." as "Save As".
+QString AsNamedInGuide(const QString& menuText) {
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)"));
+    QString text = menuText.section(QLatin1Char('\t'), 0, 0);
+    text.remove(mnemonic).remove(QLatin1Char('&'));
+    while (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text.trimmed();
+}
+
+}  // namespace
+
+QStringList MenuTextsMissingFromGuide(CMainFrame& frame) {
+    frame.Action(CommandId::AppGuide)->trigger();
+    auto* browser = frame.findChild<QTextBrowser*>(QStringLiteral("guideBrowser"));
+    if (!browser) return {QStringLiteral("(no guide window)")};
+    const QString guide = browser->toPlainText().simplified();
+    browser->window()->close();
+    QStringList missing;
+    const auto check = [&](const QString& menuText) {
+        const QString name = AsNamedInGuide(menuText);
+        if (!guide.contains(name)) missing << name;
+    };
+    for (QAction* popup : frame.menuBar()->actions()) {
+        check(popup->text());
+        for (QAction* item : popup->menu()->actions()) {
+            const int id = item->data().toInt();
+            // The recent-file entries show file names once there are some.
+            const bool recentFile = id >= CommandId::FileRecent1 && id < CommandId::FileRecent1 + 4;
+            if (!item->isSeparator() && !recentFile) check(item->text());
+        }
+    }
+    return missing;
 }

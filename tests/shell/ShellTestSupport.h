@@ -32,3 +32,7 @@ QPoint CheckBoxCentre(const QTreeWidget& tree, QTreeWidgetItem* item);
 // Clicks the button with this text (any empty text: its first button) on the
 // next modal message box that opens, and keeps the box's text in *message.
 void AnswerNextMessageBox(const QString& buttonText, QString* message = nullptr);
+// The menu titles and items of the window, as a reader looks them up in the
+// guide (no key text, mnemonic or trailing "..."), that the guide opened with
+// F1 does not name; the guide window is closed again.
+QStringList MenuTextsMissingFromGuide(CMainFrame& frame);

@@ -59,6 +59,11 @@ private slots:
     }
     void cleanupTestCase() { CloseWithoutSaving(frame); }
 
+    void guideNamesEveryMenuItem() {
+        const QStringList missing = MenuTextsMissingFromGuide(*frame);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     void menusSpeakEnglish() {
         QStringList titles;
         for (const QAction* popup : frame->menuBar()->actions()) titles << popup->text();

@@ -154,6 +154,7 @@ private slots:
                                                   "-",
                                                   "32790 线上点",
                                                   "32797 点＋Ｎ个向量",
+                                                  "32890 点＋叉积",
                                                   "-",
                                                   "32796 线面交点",
                                                   "32795 线线交点",
@@ -394,6 +395,11 @@ private slots:
             browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("cube.png")));
         QVERIFY(!picture.isNull());
         browser->window()->close();
+    }
+
+    void guideNamesEveryMenuItem() {
+        const QStringList missing = MenuTextsMissingFromGuide(*frame);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void aboutBoxShowsIconVersionAndOk() {

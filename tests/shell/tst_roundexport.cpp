@@ -256,7 +256,7 @@ private slots:
         {
             QPdfWriter writer(path);
             QPainter painter(&writer);
-            PaintFigureOnPage(painter, CurrentFigure(QSize(800, 600)), FigureOptions(),
+            PaintFigureOnPage(painter, CurrentFigure(QSize(800, 600), true), FigureOptions(),
                               QRectF(0, 0, writer.width(), writer.height()));
         }
         QFile file(path);

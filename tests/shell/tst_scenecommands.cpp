@@ -101,8 +101,8 @@ private slots:
     }
 
     // Beside the engine's own texts, each object's name as a teacher would
-    // say it: points by their labels; a segment whose ends share a label
-    // ("点" names every point "A") by its place among the scene's segments.
+    // say it: points by their labels ("点" letters them in turn), a segment
+    // by the labels of its ends.
     void secondColumnNamesEachObject() {
         BuildTwoPoints();
         Run(CommandId::ConstructSegment);
@@ -110,7 +110,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < frame->Tree()->topLevelItemCount(); ++i)
             names << frame->Tree()->topLevelItem(i)->text(1);
-        QCOMPARE(names, (QStringList{"线段 1", "点 A", "点 A", "坐标系"}));
+        QCOMPARE(names, (QStringList{"线段 AB", "点 A", "点 B", "坐标系"}));
     }
 
     void checksFollowSelectAllClearAndViewClicks() {

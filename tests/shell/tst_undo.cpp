@@ -279,7 +279,7 @@ private slots:
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 QVERIFY2(labels[i] != labels[j], qPrintable(QString("labels %1 and %2").arg(i).arg(j)));
-        // The dialog offers the letter after the last name typed.
+        // The dialog offers the first letter no point carries: only C is left.
         QString offered;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = qobject_cast<CPointDialog*>(QApplication::activeModalWidget());
@@ -288,7 +288,7 @@ private slots:
             dialog->reject();
         });
         Run(CommandId::ConstructTypedPoint);
-        QCOMPARE(offered, QStringLiteral("D"));
+        QCOMPARE(offered, QStringLiteral("A"));
     }
 
     void editingTheCurrentPointMovesAFreePointAndRenamesAnyPoint() {

@@ -8,6 +8,7 @@
 #include "document/SceneDocument.h"
 #include "game/Game.h"
 #include "measure/SelectionMeasures.h"
+#include "scene/FreeLabel.h"
 #include "view/ViewState.h"
 
 namespace {
@@ -163,6 +164,10 @@ void GameApi::CreatePN(float x, float y, float z, const char* name) {
 
 void GameApi::ReSetP(float x, float y, float z, const char* name) {
     Counted(EveryChange, [=] { TheGame().ResetPoint(x, y, z, name); });
+}
+
+std::string GameApi::GetFreeLabel() {
+    return Shielded(std::string("A"), [] { return FirstFreeLabel(Scene()); });
 }
 
 int GameApi::GetCurrentPoint(float& x, float& y, float& z, std::string& name) {

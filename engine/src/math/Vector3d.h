@@ -15,6 +15,9 @@ inline Vector3d operator+(const Vector3d& a, const Vector3d& b) {
 inline Vector3d operator-(const Vector3d& a, const Vector3d& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
+inline Vector3d Cross(const Vector3d& a, const Vector3d& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 inline bool operator==(const Vector3d& a, const Vector3d& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }

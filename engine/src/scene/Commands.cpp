@@ -43,6 +43,12 @@ void DropButtons(Container& scene, Drop&& drop) {
     ReleaseUnreachable(before, scene);
 }
 
+const Refusal moveSelection{
+    "move.selection",
+    "运动：请选择线上点、圆上的点或展开图，或者先选择一个点、再选择它沿着运动的线段"};
+const Refusal rotateSelection{"rotate.selection",
+                              "转动：请先选择作为转轴的线段，再选择要转动的点、线段、面或立体"};
+
 // Places a button in the next slot of the automatic column.
 void PlaceInColumn(Button& button) { button.Place(-1, -1, -1, -1); }
 
@@ -113,7 +119,11 @@ void Container::Move(int code) {
         case 1:
         case 4: {
             ButtonPtr button = BuildMoves();
-            if (!button) return;
+            if (!button) {
+                lastRefusal = moveSelection;
+                return;
+            }
+            lastRefusal = Refusal{};
             if (code == 1) {
                 button->SetVisible(0);
             } else {
@@ -141,7 +151,11 @@ void Container::Rotator(int code) {
     switch (code) {
         case 1:
         case 4: {
-            if (selectedLines.empty()) return;
+            if (selectedLines.empty()) {
+                lastRefusal = rotateSelection;
+                return;
+            }
+            lastRefusal = Refusal{};
             ButtonPtr button(new Button);
             button->rotaters.push_back(BuildRotater());
             if (code == 1) {

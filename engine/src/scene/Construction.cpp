@@ -28,6 +28,20 @@ bool IsPlaceable(float x, float y, float z) {
     return true;
 }
 
+// What each construction needs selected, said when the selection lacks it.
+const Refusal onLineSelection{"point.online.selection",
+                              "线上点：请选择一条线段，点落在它的中点"};
+const Refusal vectorsSelection{"point.vectors.selection",
+                               "点＋N个向量：请先选择一个点，再选择一条或几条线段作为向量"};
+const Refusal crossSelection{"point.cross.selection",
+                             "点＋叉积：请先选择一个点，再依次选择两条线段"};
+const Refusal centroidSelection{"point.centroid.selection", "重心：请选择一个或几个点"};
+const Refusal lineFaceSelection{"point.lineface.selection", "线面交点：请选择一条线段和一个面"};
+const Refusal lineLineSelection{"point.lineline.selection", "线线交点：请依次选择两条线段"};
+const Refusal segmentSelection{"segment.selection", "线段：请依次选择至少两个点"};
+const Refusal faceSelection{"face.selection", "面：请依次选择同一平面上的至少三个点"};
+const Refusal polyhedronSelection{"polyhedron.selection", "多面体：请选择不共面的至少四个点"};
+
 }  // namespace
 
 bool Container::AcceptDepth(Shape& shape) {
@@ -42,7 +56,10 @@ void Container::ConstructPoint(int kind) {
     PointPtr point;
     switch (kind) {
         case 2: {
-            if (selectedLines.empty()) return;
+            if (selectedLines.empty()) {
+                lastRefusal = onLineSelection;
+                return;
+            }
             boost::shared_ptr<PointOL> p(new PointOL);
             p->line = selectedLines.front();
             p->t = 0.5f;
@@ -50,7 +67,10 @@ void Container::ConstructPoint(int kind) {
             break;
         }
         case 3: {
-            if (selectedPoints.empty() || selectedLines.empty()) return;
+            if (selectedPoints.empty() || selectedLines.empty()) {
+                lastRefusal = vectorsSelection;
+                return;
+            }
             boost::shared_ptr<PointPNV> p(new PointPNV);
             p->base = selectedPoints.front();
             for (const CLinePtr& line : selectedLines) p->pairs.push_back({line, 1.0f});
@@ -58,7 +78,10 @@ void Container::ConstructPoint(int kind) {
             break;
         }
         case 4: {
-            if (selectedPoints.empty() || selectedLines.size() < 2) return;
+            if (selectedPoints.empty() || selectedLines.size() < 2) {
+                lastRefusal = crossSelection;
+                return;
+            }
             boost::shared_ptr<PointPVV> p(new PointPVV);
             p->base = selectedPoints.front();
             p->line1 = selectedLines.front();
@@ -67,14 +90,20 @@ void Container::ConstructPoint(int kind) {
             break;
         }
         case 5: {
-            if (selectedPoints.empty()) return;
+            if (selectedPoints.empty()) {
+                lastRefusal = centroidSelection;
+                return;
+            }
             boost::shared_ptr<PointNP> p(new PointNP);
             for (const PointPtr& parent : selectedPoints) p->pairs.push_back({parent, 1.0f});
             point = p;
             break;
         }
         case 6: {
-            if (selectedLines.empty() || selectedFaces.empty()) return;
+            if (selectedLines.empty() || selectedFaces.empty()) {
+                lastRefusal = lineFaceSelection;
+                return;
+            }
             boost::shared_ptr<PointLF> p(new PointLF);
             p->line = selectedLines.front();
             p->face = selectedFaces.front();
@@ -93,7 +122,10 @@ void Container::ConstructPoint(int kind) {
             break;
         }
         case 7: {
-            if (selectedLines.size() < 2) return;
+            if (selectedLines.size() < 2) {
+                lastRefusal = lineLineSelection;
+                return;
+            }
             boost::shared_ptr<PointLL> p(new PointLL);
             p->line1 = selectedLines.front();
             p->line2 = *std::next(selectedLines.begin());
@@ -109,7 +141,10 @@ void Container::ConstructPoint(int kind) {
 
 void Container::ConstructLine() {
     lastRefusal = Refusal{};
-    if (selectedPoints.size() < 2) return;
+    if (selectedPoints.size() < 2) {
+        lastRefusal = segmentSelection;
+        return;
+    }
     // An open chain P1P2, P2P3, ...; each new segment goes into selectedLines,
     // so the walk over selectedPoints is not disturbed.
     auto first = selectedPoints.begin();
@@ -122,7 +157,10 @@ void Container::ConstructLine() {
 
 void Container::ConstructFace() {
     lastRefusal = Refusal{};
-    if (selectedPoints.size() < 3) return;
+    if (selectedPoints.size() < 3) {
+        lastRefusal = faceSelection;
+        return;
+    }
     FacePtr face(new Face);
     for (const PointPtr& point : selectedPoints) face->AddVertex(point);
     face->Build();
@@ -131,7 +169,10 @@ void Container::ConstructFace() {
 
 void Container::CreatePolyhedron() {
     lastRefusal = Refusal{};
-    if (selectedPoints.size() < 4) return;
+    if (selectedPoints.size() < 4) {
+        lastRefusal = polyhedronSelection;
+        return;
+    }
     PolyhedronPtr polyhedron(new Polyhedron);
     for (const PointPtr& point : selectedPoints) polyhedron->AddVertex(point);
     polyhedron->Build();

@@ -51,6 +51,11 @@ const Refusal pointsOnALine{"section.points.collinear",
                             "所选的三个点在同一条直线上（或有点没有确定的位置），不能确定平面"};
 const Refusal planeMisses{"section.plane.misses",
                           "这个平面与所选的立体不相交（或只相切），没有截面"};
+const Refusal cutSelection{
+    "cut.selection", "切割：请选择一个多面体，再依次选择平面上的三个点（不在同一条直线上）"};
+const Refusal cutRound{"cut.round", "切割：旋转体不能切割，只能切割多面体"};
+const Refusal cutMisses{"cut.plane.misses",
+                        "这个平面没有穿过所选的多面体，切不成两块"};
 
 }  // namespace
 
@@ -102,8 +107,19 @@ int Container::ConstructSection() {
 }
 
 int Container::CutSolid() {
+    if (!selectedRounds.empty() && selectedPolyhedra.empty()) {
+        lastRefusal = cutRound;
+        return 0;
+    }
+    if (selectedPolyhedra.size() != 1 || selectedPoints.size() < 3) {
+        lastRefusal = cutSelection;
+        return 0;
+    }
     const CutInput input = ReadSelection(*this);
-    if (!input.solid) return 0;
+    if (!input.solid) {
+        lastRefusal = pointsOnALine;
+        return 0;
+    }
     const std::vector<PointEdgePlanePtr> crossings = MakeCrossings(input);
     CutPiecePtr pieces[2];
     for (int i = 0; i < 2; ++i) {
@@ -117,8 +133,12 @@ int Container::CutSolid() {
         piece.side = i == 0 ? 1 : -1;
         piece.Refit();
         // Only a plane through the solid leaves something on both sides.
-        if (piece.faces.empty()) return 0;
+        if (piece.faces.empty()) {
+            lastRefusal = cutMisses;
+            return 0;
+        }
     }
+    lastRefusal = Refusal{};
     input.solid->SetVisible(0);
     for (const CutPiecePtr& piece : pieces) AddPolyhedron(piece, Novelty::JustMade);
     return 1;

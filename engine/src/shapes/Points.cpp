@@ -7,6 +7,7 @@
 
 #include "shapes/CLine.h"
 #include "shapes/Face.h"
+#include "view/WorldPositions.h"
 
 namespace {
 
@@ -118,5 +119,9 @@ Point3D PointPVV::ComputePosition() {
     Point3D start1, d1, start2, d2;
     if (!base || !LineOf(line1, start1, d1) || !LineOf(line2, start2, d2))
         return SentinelPosition();
-    return Checked(base->GetPosition() + Cross(d1, d2));
+    // The cross product is taken of the world directions: a view that shears
+    // (the oblique view) keeps lines and ratios but not right angles or
+    // lengths, so a product of view directions would change with the view.
+    const Vector3d normal = Cross(ViewToWorld(d1), ViewToWorld(d2));
+    return Checked(base->GetPosition() + ViewPositionOf(normal, 0.0f));
 }

@@ -134,12 +134,15 @@ TEST_F(SectionTest, NoSectionForAMissingPlaneOrPointsOnALine) {
     };
     const std::string reasons[] = {"section.plane.misses", "section.points.collinear",
                                    "section.plane.misses"};
+    const std::string cutReasons[] = {"cut.plane.misses", "section.points.collinear",
+                                      "cut.plane.misses"};
     for (const std::vector<Point3D>& plane : planes) {
         SelectPlane(cube, plane);
         const std::size_t points = scene.points.size(), faces = scene.faces.size();
         EXPECT_EQ(scene.ConstructSection(), 0);
         EXPECT_EQ(scene.lastRefusal.key, reasons[&plane - planes]);
         EXPECT_EQ(scene.CutSolid(), 0);
+        EXPECT_EQ(scene.lastRefusal.key, cutReasons[&plane - planes]);
         EXPECT_EQ(scene.points.size(), points);
         EXPECT_EQ(scene.faces.size(), faces);
         EXPECT_EQ(scene.polyhedra.size(), 1u);
@@ -149,8 +152,16 @@ TEST_F(SectionTest, NoSectionForAMissingPlaneOrPointsOnALine) {
     SelectPlane(cube, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     scene.selectedPolyhedra.push_back(cube);
     EXPECT_EQ(scene.ConstructSection(), 0);
+    EXPECT_EQ(scene.CutSolid(), 0);
+    EXPECT_EQ(scene.lastRefusal.key, std::string("cut.selection"));
     scene.selectedPolyhedra.clear();
     EXPECT_EQ(scene.ConstructSection(), 0);
+    EXPECT_EQ(scene.CutSolid(), 0);
+    EXPECT_EQ(scene.lastRefusal.key, std::string("cut.selection"));
+    // A plane through the cube cuts it, and leaves no reason behind.
+    SelectPlane(cube, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    EXPECT_EQ(scene.CutSolid(), 1);
+    EXPECT_EQ(scene.lastRefusal.key, std::string());
 }
 
 TEST_F(SectionTest, MovingAPointAcrossAVertexChangesTheCornerCount) {
