@@ -27,6 +27,11 @@ enum : int {
     EditDelete = 32786,
     EditSelectAll = 32784,
     EditClearSelection = 32783,
+    // What a click in the view picks (the engine's selection type 1 to 4)
+    EditSelectPoints = 32890,
+    EditSelectLines = 32891,
+    EditSelectFaces = 32892,
+    EditSelectSolids = 32893,
     // View
     ViewToolBar = 59392,
     ViewStatusBar = 57649,
