@@ -1,8 +1,9 @@
 // The object tree of the main window, shown off screen, for large scenes:
 //
 // - FillTree rebuilds the tree of a scene of segments (each with its two
-//   points: three rows a segment) at about 10,000 and 40,000 rows; the time
-//   per row ("us_per_row") stays the same when the fill is linear.
+//   points: three rows a segment) at 10,000 and 40,000 rows; the fitted
+//   complexity (FillTree_BigO, FillTree_RMS) says whether the time grows
+//   linearly with the rows.
 // - OpenInWindow opens a document of 10,000 segments and 100 cubes and
 //   tetrahedra in the window, as 文件 → 打开 does (the tree and the measure
 //   page included), and draws its first frame.
@@ -48,9 +49,7 @@ void FillTree(benchmark::State& state) {
     }
     const int rows = frame.Tree()->topLevelItemCount();
     state.counters["rows"] = rows;
-    state.counters["us_per_row"] = benchmark::Counter(
-        static_cast<double>(rows) * 1e-6 * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(rows);
 }
 
 void OpenInWindow(benchmark::State& state) {
@@ -76,7 +75,8 @@ BENCHMARK(FillTree)
     ->Arg(10000)
     ->Arg(40000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Complexity(benchmark::oN);
 BENCHMARK(OpenInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
