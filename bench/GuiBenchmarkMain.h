@@ -6,9 +6,11 @@
 
 #include <QGuiApplication>
 
-inline int RunBenchmarksWithGuiApplication(int argc, char** argv) {
+// Benchmarks of widgets take a QApplication.
+template <class Application = QGuiApplication>
+int RunBenchmarksWithGuiApplication(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -34,13 +34,20 @@ struct State {
 // a segment, face or solid by the labels of its points in order ("线段 AB",
 // "面 ABCD") when each has one and no two are the same, otherwise by its
 // place among the scene's objects of its kind ("点 3" is the third point).
+// A net is named by its solid's base, a dash and the other vertices
+// ("展开图 ABCD-A1B1C1D1"; a pyramid's apex comes first: "展开图 P-ABC"), a
+// section by its place among the sections ("截面 1"), and an unlabelled
+// point where a section crosses an edge by its place in that section
+// ("点 3（截面 1）").
 struct ObjectName {
     // "point", "segment", "face", "polyhedron", "cylinder", "cone", "frustum",
-    // "sphere", "circumsphere", "insphere", "axes" or "other": a key that
-    // stays the same in every language.
+    // "sphere", "circumsphere", "insphere", "net", "section", "section-point",
+    // "axes" or "other": a key that stays the same in every language.
     std::string kind;
     std::string labels;  // the labels run together (UTF-8), or empty
     int number = 0;      // from 1 where labels are empty; 0 for the axes
+    // For a "section-point": the number of its section ("截面 k").
+    int section = 0;
 };
 
 // One measure of the current selection, in world units.

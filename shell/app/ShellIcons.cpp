@@ -24,11 +24,17 @@ QIcon ForCommand(int commandId) {
         {FileSave, {"document-save", "save"}},    {EditCut, {"edit-cut", "cut"}},
         {EditCopy, {"edit-copy", "copy"}},        {EditPaste, {"edit-paste", "paste"}},
         {FilePrint, {"document-print", "print"}}, {AppAbout, {"help-about", "about"}},
+        // No theme names these: always the program's own drawings.
+        {EditSelectPoints, {nullptr, "select-points"}},
+        {EditSelectLines, {nullptr, "select-lines"}},
+        {EditSelectFaces, {nullptr, "select-faces"}},
+        {EditSelectSolids, {nullptr, "select-solids"}},
     };
     const auto found = names.find(commandId);
     if (found == names.end()) return QIcon();
-    const QString builtIn = QStringLiteral(":/icons/toolbar/%1.svg").arg(found->second.builtIn);
-    return QIcon::fromTheme(QString::fromLatin1(found->second.theme), QIcon(builtIn));
+    const QIcon builtIn(QStringLiteral(":/icons/toolbar/%1.svg").arg(found->second.builtIn));
+    if (!found->second.theme) return builtIn;
+    return QIcon::fromTheme(QString::fromLatin1(found->second.theme), builtIn);
 }
 
 }  // namespace ShellIcons

@@ -733,6 +733,22 @@ Choosing No discards these changes.</translation>
         <source>点＋叉积</source>
         <translation>Point + Cross Product</translation>
     </message>
+    <message>
+        <source>选点</source>
+        <translation>Pick Points</translation>
+    </message>
+    <message>
+        <source>选线</source>
+        <translation>Pick Lines</translation>
+    </message>
+    <message>
+        <source>选面</source>
+        <translation>Pick Faces</translation>
+    </message>
+    <message>
+        <source>选体</source>
+        <translation>Pick Solids</translation>
+    </message>
 </context>
 <context>
     <name>ObjectCaption</name>
@@ -787,6 +803,18 @@ Choosing No discards these changes.</translation>
     <message>
         <source>内切球</source>
         <translation>Inscribed Sphere</translation>
+    </message>
+    <message>
+        <source>展开图</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>点 %1（截面 %2）</source>
+        <translation>Point %1 (Section %2)</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1312,30 @@ Rotate Button</translation>
 截面</source>
         <translation>Select a polyhedron or solid of revolution, then three points not on one line in turn, to make its section by the plane through them
 Section</translation>
+    </message>
+    <message>
+        <source>单击线段、面或多面体时选取它的端点或顶点
+选点</source>
+        <translation>A click on a segment, face or solid picks its end point or vertex
+Pick Points</translation>
+    </message>
+    <message>
+        <source>单击线段、面或多面体时选取线段或棱
+选线</source>
+        <translation>A click on a segment, face or solid picks the segment or edge
+Pick Lines</translation>
+    </message>
+    <message>
+        <source>单击面或多面体的棱时选取这个面
+选面</source>
+        <translation>A click on an edge of a face or solid picks the face
+Pick Faces</translation>
+    </message>
+    <message>
+        <source>单击多面体的棱或顶点时选取整个多面体
+选体</source>
+        <translation>A click on an edge or vertex of a solid picks the whole solid
+Pick Solids</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,14 @@ CMeasurePage::CMeasurePage(QWidget* parent)
     table->setAccessibleName(tr("度量"));
     table->setHorizontalHeaderLabels({tr("度量"), tr("对象"), tr("值")});
     table->verticalHeader()->hide();
-    // The panel is narrow: each column takes what its texts need.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The panel is narrow: the quantity and the value take what their texts
+    // need and the objects what is left, shortened with "…" (the whole text
+    // is the cell's tooltip), so the value is always in sight.
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ObjectsColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    table->setTextElideMode(Qt::ElideRight);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -169,13 +174,16 @@ void CMeasurePage::ShowMeasures(const std::vector<Measurement>& measures, int co
 // repaints nothing and keeps the user's selection of rows.
 void CMeasurePage::SetCell(int row, int column, const QString& text) {
     QTableWidgetItem* item = table->item(row, column);
+    if (item && item->text() == text) return;
     if (!item) {
         item = new QTableWidgetItem(text);
         if (column == ValueColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->setItem(row, column, item);
-    } else if (item->text() != text) {
+    } else {
         item->setText(text);
     }
+    // The objects' column may be too narrow for its text.
+    if (column == ObjectsColumn) item->setToolTip(text);
 }
 
 QString CMeasurePage::RowsAsText() const {

@@ -21,11 +21,14 @@ CMyTree::CMyTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("objectTree"));
     setAccessibleName(tr("选择器"));
     setHeaderHidden(true);
-    // The engine's own text of each node, then the name a teacher would use.
+    // The name a teacher would use, then the engine's own text of each node.
     setColumnCount(2);
     // Hidden, but assistive tools read the columns' names.
-    setHeaderLabels({tr("对象"), tr("名称")});
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setHeaderLabels({tr("名称"), tr("对象")});
+    // Sized by FitColumns, not by Qt at every change of a row: a tree of
+    // tens of thousands of rows would be measured again row by row.
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(this, &QTreeView::expanded, this, &CMyTree::FitColumns);
     setRootIsDecorated(true);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new RejectingLabelDelegate(this));
@@ -36,9 +39,15 @@ CMyTree::CMyTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 void CMyTree::SetItemChecked(QTreeWidgetItem* item, bool checked) {
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    if (item->checkState(0) == state) return;
     settingChecks = true;
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, state);
     settingChecks = false;
+}
+
+void CMyTree::FitColumns() {
+    for (int column = 0; column < columnCount(); ++column) resizeColumnToContents(column);
 }
 
 void CMyTree::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,6 +14,9 @@ public:
 
     // Sets an item's check box without reporting it as the user's change.
     void SetItemChecked(QTreeWidgetItem* item, bool checked);
+    // Each column as wide as the texts it shows; called once the tree is
+    // filled, and again when an item is expanded.
+    void FitColumns();
 
 signals:
     // A click (or a check box changed by keyboard or assistive tool) has been

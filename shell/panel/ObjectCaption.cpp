@@ -20,6 +20,8 @@ const char* KindWord(const std::string& kind) {
         {"circumsphere", QT_TRANSLATE_NOOP("ObjectCaption", "外接球")},
         {"insphere", QT_TRANSLATE_NOOP("ObjectCaption", "内切球")},
         {"axes", QT_TRANSLATE_NOOP("ObjectCaption", "坐标系")},
+        {"net", QT_TRANSLATE_NOOP("ObjectCaption", "展开图")},
+        {"section", QT_TRANSLATE_NOOP("ObjectCaption", "截面")},
     };
     const auto found = words.find(kind);
     return found == words.end() ? QT_TRANSLATE_NOOP("ObjectCaption", "对象") : found->second;
@@ -28,6 +30,11 @@ const char* KindWord(const std::string& kind) {
 }  // namespace
 
 QString ObjectCaption(const ObjectName& name) {
+    // A section's crossing point without a label: its place in its section.
+    if (name.kind == "section-point")
+        return QCoreApplication::translate("ObjectCaption", "点 %1（截面 %2）")
+            .arg(name.number)
+            .arg(name.section);
     const QString kind = QCoreApplication::translate("ObjectCaption", KindWord(name.kind));
     if (!name.labels.empty())
         return QStringLiteral("%1 %2").arg(kind, QString::fromStdString(name.labels));

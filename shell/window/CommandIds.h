@@ -27,6 +27,11 @@ enum : int {
     EditDelete = 32786,
     EditSelectAll = 32784,
     EditClearSelection = 32783,
+    // What a click in the view picks (the engine's selection type 1 to 4)
+    EditSelectPoints = 32890,
+    EditSelectLines = 32891,
+    EditSelectFaces = 32892,
+    EditSelectSolids = 32893,
     // View
     ViewToolBar = 59392,
     ViewStatusBar = 57649,
@@ -60,7 +65,7 @@ enum : int {
     ConstructPolyhedron = 32775,
     ConstructPointOnLine = 32790,
     ConstructPointPlusVectors = 32797,
-    ConstructPointPlusCross = 32890,  // a point plus the cross product of two segments
+    ConstructPointPlusCross = 32894,  // a point plus the cross product of two segments
     ConstructLineFaceIntersection = 32796,
     ConstructLineLineIntersection = 32795,
     ConstructCentroid = 32798,

@@ -29,6 +29,7 @@
 #include "window/Accelerators.h"
 #include "window/CommandIds.h"
 #include "window/MenuTable.h"
+#include "window/SelectionTypes.h"
 #include "window/StatusIndicators.h"
 #include "window/StringTable.h"
 
@@ -130,8 +131,10 @@ void CMainFrame::CreateToolBar() {
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
-    const int buttons[] = {FileNew,  FileOpen,  FileSave, 0,         EditCut,
-                           EditCopy, EditPaste, 0,        FilePrint, AppAbout};
+    const int buttons[] = {FileNew,         FileOpen,        FileSave,         0,
+                           EditCut,         EditCopy,        EditPaste,        0,
+                           FilePrint,       AppAbout,        0,                EditSelectPoints,
+                           EditSelectLines, EditSelectFaces, EditSelectSolids};
     for (int id : buttons) {
         if (id == 0)
             toolBar->addSeparator();
@@ -187,7 +190,8 @@ void CMainFrame::ConnectCommands() {
     for (auto it = commandActions.cbegin(); it != commandActions.cend(); ++it) {
         const int id = it.key();
         QAction* action = it.value();
-        if (id == FileRecent1) continue;  // the recent-file list drives its own entries
+        // The recent-file list and the selection types drive their own entries.
+        if (id == FileRecent1 || SelectionTypes::Handles(id)) continue;
         // A command may change the figure however it was chosen (an assistive
         // tool triggers actions without any input event): frames wake first.
         connect(action, &QAction::triggered, view, &CQuorixView::WakeFrames);
@@ -198,6 +202,7 @@ void CMainFrame::ConnectCommands() {
         else
             action->setEnabled(false);  // no handler: shown, but cannot be chosen
     }
+    new SelectionTypes(commandActions, this);
     commandActions.value(ViewToolBar)->setChecked(true);
     commandActions.value(ViewStatusBar)->setChecked(true);
     commandActions.value(ViewControlBar)->setChecked(true);

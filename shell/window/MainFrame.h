@@ -124,7 +124,6 @@ private:
     void UpdateUndoActions();
     void UpdateTitle();
     void UpdateToggleChecks();
-    void InsertNode(int level, const std::string& tag, const std::string& name, int selected);
 
     CQuorixDoc* document;
     CQuorixView* view;
@@ -139,6 +138,4 @@ private:
     QHash<int, QAction*> commandActions;
 
     std::vector<NodeEntry> nodeTable;
-    // The top-level item inserted last; level-2 nodes go under it.
-    QTreeWidgetItem* lastTopItem = nullptr;
 };

@@ -69,4 +69,6 @@ void CMainFrame::OnConstructEditPoint() {
     const std::string newName = dialog.Name().toStdString();
     document->PerformStep(
         [&] { GetGame().ReSetP(dialog.X(), dialog.Y(), dialog.Z(), newName.c_str()); });
+    // The tree names the point by its label, and its objects by their points'.
+    FillTree();
 }

@@ -12,38 +12,58 @@
 #include "view/QuorixView.h"
 #include "window/MainFrame.h"
 
+namespace {
+
+// One record of the engine's node list.
+struct Node {
+    int level;
+    std::string tag;
+    std::string name;
+    int selected;
+};
+
+}  // namespace
+
+// Every item gets both its texts and its check box before it joins the tree,
+// and the items join in one call: a change to an item in the tree is reported
+// as itemChanged, which the tree takes for the user ticking a box, and every
+// row added alone would lay the tree out again. The tree is neither expanded
+// nor scrolled; its columns are sized once.
 void CMainFrame::FillTree() {
     tree->clear();
     nodeTable.clear();
-    lastTopItem = nullptr;
     GameApi& game = GetGame();
-    int level = 0, selected = 0;
-    std::string tag, name;
-    for (int more = game.GetNextNode(level, tag, name, selected, 0, 1); more;
-         more = game.GetNextNode(level, tag, name, selected, 1, 1))
-        InsertNode(level, tag, name, selected);
+    std::vector<Node> nodes;
+    Node node{};
+    for (int more = game.GetNextNode(node.level, node.tag, node.name, node.selected, 0, 1); more;
+         more = game.GetNextNode(node.level, node.tag, node.name, node.selected, 1, 1))
+        nodes.push_back(node);
+    // Named along the list the walk has just built.
     std::vector<ObjectName> names;
     game.GetNodeNames(names);
-    for (std::size_t i = 0; i < names.size() && i < nodeTable.size(); ++i)
-        nodeTable[i].item->setText(1, ObjectCaption(names[i]));
-    controlBar->Measures()->Refresh();
-}
-
-void CMainFrame::InsertNode(int level, const std::string& tag, const std::string& name,
-                            int selected) {
-    if (level != 1 && level != 2) return;
-    auto* item = new QTreeWidgetItem(QStringList(QString::fromStdString(tag + ":" + name)));
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
-                   Qt::ItemIsEditable);
-    item->setCheckState(0, selected ? Qt::Checked : Qt::Unchecked);
-    // A part of a polyhedron goes under the polyhedron listed before it.
-    if (level == 2 && lastTopItem) {
-        lastTopItem->addChild(item);
-    } else {
-        tree->addTopLevelItem(item);
-        if (level == 1) lastTopItem = item;
+    QList<QTreeWidgetItem*> topItems;
+    QTreeWidgetItem* lastTopItem = nullptr;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        if (n.level != 1 && n.level != 2) continue;
+        const QString caption = i < names.size() ? ObjectCaption(names[i]) : QString();
+        auto* item = new QTreeWidgetItem(
+            QStringList{caption, QString::fromStdString(n.tag + ":" + n.name)});
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable |
+                       Qt::ItemIsEditable);
+        item->setCheckState(0, n.selected ? Qt::Checked : Qt::Unchecked);
+        // A part of a polyhedron goes under the polyhedron listed before it.
+        if (n.level == 2 && lastTopItem) {
+            lastTopItem->addChild(item);
+        } else {
+            topItems.append(item);
+            if (n.level == 1) lastTopItem = item;
+        }
+        nodeTable.push_back({n.tag, n.name, item});
     }
-    nodeTable.push_back({tag, name, item});
+    tree->addTopLevelItems(topItems);
+    tree->FitColumns();
+    controlBar->Measures()->Refresh();
 }
 
 void CMainFrame::RefreshChecks() {

@@ -24,10 +24,10 @@ int Depth(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-QStringList TreeTexts(const QTreeWidget& tree) {
+QStringList TreeTexts(const QTreeWidget& tree, int column) {
     QStringList texts;
     for (QTreeWidgetItem* item : ItemsInTreeOrder(tree))
-        texts.append(QString(2 * Depth(item), ' ') + item->text(0));
+        texts.append(QString(2 * Depth(item), ' ') + item->text(column));
     return texts;
 }
 

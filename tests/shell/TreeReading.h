@@ -8,8 +8,9 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Item texts in tree order; a child is indented by two spaces.
-QStringList TreeTexts(const QTreeWidget& tree);
+// Item texts of a column in tree order (the name a teacher uses, or in
+// column 1 the engine's "tag:name"); a child is indented by two spaces.
+QStringList TreeTexts(const QTreeWidget& tree, int column = 0);
 // Check states in tree order.
 QList<bool> TreeChecks(const QTreeWidget& tree);
 // The item at `index` in tree order.

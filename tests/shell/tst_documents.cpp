@@ -101,7 +101,7 @@ private slots:
         frame = CreateMainWindow(options);
         QVERIFY(frame->isMaximized());
         QCOMPARE(frame->windowTitle(), QStringLiteral("start.qrx[*] - Quorix"));
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         QVERIFY(WaitForFirstFrame(*frame));
     }
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(frame->windowTitle(), QStringLiteral("segment.qrx[*] - Quorix"));
 
         QVERIFY(frame->NewDocument());
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
         QCOMPARE(frame->windowTitle(), QStringLiteral("无标题[*] - Quorix"));
 
         QVERIFY(frame->OpenDocumentFile(path));
@@ -266,9 +266,9 @@ private slots:
 
         AnswerNextMessageBox(QStringLiteral("否(&N)"));
         QVERIFY(frame->NewDocument());
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
         Run(CommandId::ViewTree);  // the segment left no trace in the engine either
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
         QVERIFY(!frame->Document()->IsModified());
     }
 
@@ -348,7 +348,7 @@ private:
         Run(CommandId::ConstructPoint);
         Run(CommandId::ConstructSegment);
         Run(CommandId::ViewTree);
-        QCOMPARE(TreeTexts(*frame->Tree()),
+        QCOMPARE(TreeTexts(*frame->Tree(), 1),
                  (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
     }
 

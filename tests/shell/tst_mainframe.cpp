@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "view/QuorixView.h"
 #include "window/CommandIds.h"
 #include "window/MainFrame.h"
+#include "window/MenuTable.h"
 
 namespace {
 
@@ -116,7 +118,12 @@ private slots:
                                              "32786 删除",
                                              "-",
                                              "32784 全选",
-                                             "32783 全清"};
+                                             "32783 全清",
+                                             "-",
+                                             "32890 选点",
+                                             "32891 选线 [checked]",
+                                             "32892 选面",
+                                             "32893 选体"};
         QTest::newRow("view") << 2 << "显示(&V)"
                               << QStringList{"59392 工具栏(&T) [checked]",
                                              "57649 状态栏(&S) [checked]",
@@ -154,7 +161,7 @@ private slots:
                                                   "-",
                                                   "32790 线上点",
                                                   "32797 点＋Ｎ个向量",
-                                                  "32890 点＋叉积",
+                                                  "32894 点＋叉积",
                                                   "-",
                                                   "32796 线面交点",
                                                   "32795 线线交点",
@@ -203,6 +210,14 @@ private slots:
         QTest::newRow("paste") << 6 << 57637 << "粘贴" << "插入剪贴板内容" << false;
         QTest::newRow("print") << 8 << 57607 << "打印" << "打印活动文档" << true;
         QTest::newRow("about") << 9 << 57664 << "关于" << "显示程序信息、版本号和版权" << true;
+        QTest::newRow("points") << 11 << 32890 << "选点"
+                                << "单击线段、面或多面体时选取它的端点或顶点" << true;
+        QTest::newRow("lines") << 12 << 32891 << "选线" << "单击线段、面或多面体时选取线段或棱"
+                               << true;
+        QTest::newRow("faces") << 13 << 32892 << "选面" << "单击面或多面体的棱时选取这个面"
+                               << true;
+        QTest::newRow("solids") << 14 << 32893 << "选体"
+                                << "单击多面体的棱或顶点时选取整个多面体" << true;
     }
     void toolBarButtonsHaveTheirTips() {
         QFETCH(int, position);
@@ -213,9 +228,10 @@ private slots:
         auto* toolBar = frame->findChild<QToolBar*>(QStringLiteral("toolBar"));
         QVERIFY(toolBar);
         const QList<QAction*> buttons = toolBar->actions();
-        QCOMPARE(buttons.size(), 10);
+        QCOMPARE(buttons.size(), 15);
         QVERIFY(buttons.at(3)->isSeparator());
         QVERIFY(buttons.at(7)->isSeparator());
+        QVERIFY(buttons.at(10)->isSeparator());
         QAction* button = buttons.at(position);
         QCOMPARE(button->data().toInt(), id);
         QCOMPARE(button->toolTip(), toolTip);
@@ -397,6 +413,18 @@ private slots:
         browser->window()->close();
     }
 
+    // Actions are found by their identifier: two commands sharing one would
+    // run each other.
+    void menuCommandsHaveDistinctIdentifiers() {
+        QSet<int> seen;
+        for (const MenuPopup& popup : MainMenuTable())
+            for (const MenuEntry& entry : popup.entries) {
+                if (entry.id == 0) continue;
+                QVERIFY2(!seen.contains(entry.id), entry.text);
+                seen.insert(entry.id);
+            }
+    }
+
     void guideNamesEveryMenuItem() {
         const QStringList missing = MenuTextsMissingFromGuide(*frame);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
@@ -448,7 +476,7 @@ private slots:
         QAccessibleInterface* pointItem = nullptr;
         for (int i = 0; i < tree->childCount() && !pointItem; ++i) {
             QAccessibleInterface* child = tree->child(i);
-            if (child && child->text(QAccessible::Name) == QStringLiteral("Point:A"))
+            if (child && child->text(QAccessible::Name) == QStringLiteral("点 A"))
                 pointItem = child;
         }
         QVERIFY(pointItem);

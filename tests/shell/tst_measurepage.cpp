@@ -48,7 +48,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(1); }));
         ClickCheckBox(ItemInTreeOrder(*frame->Tree(), 2));
         QVERIFY(QTest::qWaitFor([] { return EngineSelection().value(2); }));
-        QCOMPARE(TreeTexts(*frame->Tree()).mid(1, 2), (QStringList{"  Plant:A", "  Plant:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1).mid(1, 2), (QStringList{"  Plant:A", "  Plant:A"}));
 
         tabs->setCurrentWidget(page);
         QCOMPARE(Column(0), (QStringList{"面积", "面积", "二面角"}));
@@ -155,6 +155,43 @@ private slots:
         QVERIFY(GetGame().AnimationRunning());
         QTRY_VERIFY(GetGame().GetNetOpening(opening) == 1 && opening > 0.0f);
         GetGame().Move(3);
+    }
+
+    // The panel is narrow: the quantity and the value stay in sight at the
+    // panel's default width and in a 1024×768 window, however long the
+    // objects' names are; the objects' column gives way and shows its whole
+    // text as a tooltip.
+    void quantityAndValueStayInSight_data() {
+        QTest::addColumn<QSize>("window");  // invalid: maximised
+        QTest::newRow("default panel width") << QSize();
+        QTest::newRow("1024×768") << QSize(1024, 768);
+    }
+    void quantityAndValueStayInSight() {
+        QFETCH(QSize, window);
+        if (window.isValid()) {
+            frame->showNormal();
+            frame->resize(window);
+        }
+        const char* labels[] = {"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+        for (int corner = 0; corner < 8; ++corner)
+            GetGame().CreatePN(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1, labels[corner]);
+        GetGame().CreatePolyhedron();
+        Run(CommandId::EditSelectAll);
+        tabs->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        QTableWidget* table = page->Table();
+        QVERIFY(table->rowCount() > 0);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("多面体 ABCDA1B1C1D1"));
+        const int inSight = table->viewport()->width();
+        for (int column : {0, 2}) {
+            const int left = table->columnViewportPosition(column);
+            const int width = table->columnWidth(column);
+            QVERIFY2(left >= 0 && left + width <= inSight,
+                     qPrintable(QString("column %1 at %2 + %3 of %4").arg(column).arg(left).arg(width).arg(inSight)));
+            QVERIFY(width >= static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column));
+        }
+        QCOMPARE(table->item(0, 1)->toolTip(), table->item(0, 1)->text());
+        if (window.isValid()) frame->showMaximized();
     }
 
 private:

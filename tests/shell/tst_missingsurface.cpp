@@ -33,7 +33,7 @@ private slots:
 
         QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(50, 50));
         frame.Action(CommandId::ConstructPoint)->trigger();
-        QCOMPARE(TreeTexts(*frame.Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame.Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QVERIFY(frame.Document()->IsModified());
         frame.Document()->SetModifiedFlag(false);
     }

@@ -3,9 +3,11 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
 
+#include "GameApi.h"
 #include "window/CommandIds.h"
 #include "window/MainFrame.h"
 #include "panel/MyTree.h"
@@ -25,19 +27,20 @@ private slots:
     void init() {
         frame->Document()->SetModifiedFlag(false);
         QVERIFY(frame->NewDocument());
+        Run(CommandId::EditSelectLines);  // as the program starts the first time
     }
     void cleanupTestCase() { CloseWithoutSaving(frame); }
 
     void treeStartsWithTheAxesAfterNew() {
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
         Run(CommandId::ViewTree);
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
     }
 
     void pointAppearsAtOnceAndMarksTheDocument() {
         ClickView(first);
         Run(CommandId::ConstructPoint);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QCOMPARE(TreeChecks(*frame->Tree()), (QList<bool>{true, false}));
         QVERIFY(frame->Document()->IsModified());
         QVERIFY(frame->isWindowModified());
@@ -55,9 +58,9 @@ private slots:
 
         Run(CommandId::ConstructSegment);
         QVERIFY(frame->Document()->IsModified());
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Point:A", "Other:A"}));
         Run(CommandId::ViewTree);
-        QCOMPARE(TreeTexts(*frame->Tree()),
+        QCOMPARE(TreeTexts(*frame->Tree(), 1),
                  (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
         QCOMPARE(TreeChecks(*frame->Tree()), EngineSelection());
     }
@@ -74,25 +77,15 @@ private slots:
 
         Run(CommandId::ConstructSphere);
         QVERIFY(frame->Document()->IsModified());
-        QCOMPARE(TreeTexts(*frame->Tree()),
+        QCOMPARE(TreeTexts(*frame->Tree(), 1),
                  (QStringList{"Round:球", "Point:A", "Point:A", "Other:A"}));
         Run(CommandId::EditUndo);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Point:A", "Other:A"}));
     }
 
     void partsOfASolidHangUnderIt() {
-        const QPoint corners[] = {{300, 300}, {420, 300}, {360, 200}};
-        for (const QPoint& corner : corners) {
-            ClickView(corner);
-            Run(CommandId::ConstructPoint);
-        }
-        // A fourth point above the triangle's plane, by the right button.
-        QTest::mousePress(frame->View(), Qt::RightButton, {}, QPoint(350, 260));
-        QTest::mouseMove(frame->View(), QPoint(350, 180));
-        QTest::mouseRelease(frame->View(), Qt::RightButton, {}, QPoint(350, 180));
-        Run(CommandId::ConstructPoint);
-        Run(CommandId::ConstructPolyhedron);
-        const QStringList texts = TreeTexts(*frame->Tree());
+        BuildTetrahedron();
+        const QStringList texts = TreeTexts(*frame->Tree(), 1);
         QVERIFY2(texts.value(0) == "PHD:A", qPrintable(texts.join(',')));
         QVERIFY(texts.contains("  Plant:A"));
         QVERIFY(texts.contains("  Line:A"));
@@ -100,17 +93,54 @@ private slots:
         QCOMPARE(frame->Tree()->topLevelItem(0)->childCount(), 4 + 6 + 4);
     }
 
-    // Beside the engine's own texts, each object's name as a teacher would
-    // say it: points by their labels ("点" letters them in turn), a segment
-    // by the labels of its ends.
-    void secondColumnNamesEachObject() {
+    // Each object's name as a teacher would say it, then the engine's own
+    // text: points by their labels ("点" letters them in turn), a segment by
+    // the labels of its ends.
+    void firstColumnNamesEachObjectSecondTheEngines() {
         BuildTwoPoints();
         Run(CommandId::ConstructSegment);
         Run(CommandId::ViewTree);
-        QStringList names;
-        for (int i = 0; i < frame->Tree()->topLevelItemCount(); ++i)
-            names << frame->Tree()->topLevelItem(i)->text(1);
-        QCOMPARE(names, (QStringList{"线段 AB", "点 A", "点 B", "坐标系"}));
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"线段 AB", "点 A", "点 B", "坐标系"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1),
+                 (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
+    }
+
+    // 选点, 选线, 选面 and 选体, from the 编辑 menu or the toolbar, decide what
+    // a click on a solid's edge picks (a lone point is picked in each). One
+    // of them is checked at a time, and the choice is kept for the next start.
+    void selectionTypeDecidesWhatAClickOnAnEdgePicks_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("measured");  // the first measure of what the click picked
+        QTest::newRow("选点") << int(CommandId::EditSelectPoints) << QString();
+        QTest::newRow("选线") << int(CommandId::EditSelectLines) << QStringLiteral("segment-length");
+        QTest::newRow("选面") << int(CommandId::EditSelectFaces) << QStringLiteral("face-area");
+        QTest::newRow("选体") << int(CommandId::EditSelectSolids) << QStringLiteral("surface-area");
+    }
+    void selectionTypeDecidesWhatAClickOnAnEdgePicks() {
+        QFETCH(int, command);
+        QFETCH(QString, measured);
+        const int toggles[] = {CommandId::EditSelectPoints, CommandId::EditSelectLines,
+                               CommandId::EditSelectFaces, CommandId::EditSelectSolids};
+        BuildTetrahedron();
+        Run(CommandId::EditClearSelection);
+        QAction* chosen = frame->Action(command);
+        QVERIFY(chosen && frame->findChild<QToolBar*>()->actions().contains(chosen));
+        chosen->trigger();
+        for (int toggle : toggles)
+            QCOMPARE(frame->Action(toggle)->isChecked(), toggle == command);
+
+        ClickView({360, 300});  // the middle of the front edge of the base
+        std::vector<Measurement> measures;
+        GetGame().GetMeasurements(measures);
+        QCOMPARE(measures.empty() ? QString() : QString::fromStdString(measures.front().key),
+                 measured);
+        Run(CommandId::EditClearSelection);
+        ClickView(corners[0]);  // a vertex: a point of the scene
+        QVERIFY(EngineSelection().contains(true));
+
+        // A window made later (the next start) begins with the same choice.
+        CMainFrame next;
+        QVERIFY(next.Action(command)->isChecked());
     }
 
     void checksFollowSelectAllClearAndViewClicks() {
@@ -186,7 +216,7 @@ private slots:
         editor->setText(QStringLiteral("改名"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!tree->findChild<QLineEdit*>() || !tree->findChild<QLineEdit*>()->isVisible());
-        QCOMPARE(item->text(0), QStringLiteral("Point:A"));
+        QCOMPARE(item->text(0), QStringLiteral("点 A"));
     }
 
     void deleteRemovesFromTheTreeAndMarksTheDocument() {
@@ -195,7 +225,7 @@ private slots:
         ClickView(first);
         frame->Document()->SetModifiedFlag(false);
         Run(CommandId::EditDelete);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QVERIFY(frame->Document()->IsModified());
     }
 
@@ -225,16 +255,30 @@ private:
         QTest::mouseClick(frame->Tree()->viewport(), Qt::LeftButton, {},
                           CheckBoxCentre(*frame->Tree(), item));
     }
+    // A tetrahedron of points made by clicks: a triangle on the ground and a
+    // point above it, raised by the right button.
+    void BuildTetrahedron() {
+        for (const QPoint& corner : corners) {
+            ClickView(corner);
+            Run(CommandId::ConstructPoint);
+        }
+        QTest::mousePress(frame->View(), Qt::RightButton, {}, QPoint(350, 260));
+        QTest::mouseMove(frame->View(), QPoint(350, 180));
+        QTest::mouseRelease(frame->View(), Qt::RightButton, {}, QPoint(350, 180));
+        Run(CommandId::ConstructPoint);
+        Run(CommandId::ConstructPolyhedron);
+    }
     // Two points, both selected, listed in the tree before the axes.
     void BuildTwoPoints() {
         ClickView(first);
         Run(CommandId::ConstructPoint);
         ClickView(second);
         Run(CommandId::ConstructPoint);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Point:A", "Other:A"}));
     }
 
     std::unique_ptr<CMainFrame> frame;
+    const QPoint corners[3] = {{300, 300}, {420, 300}, {360, 200}};
     const QPoint first{200, 250};
     const QPoint second{380, 180};
 };

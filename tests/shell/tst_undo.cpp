@@ -198,9 +198,9 @@ private slots:
         frame->View()->setFocus();
         QVERIFY(QTest::qWaitFor([&] { return frame->View()->hasFocus(); }));
         QTest::keyClick(frame->View(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(TreeTexts(*frame->Tree()), QStringList{"Other:A"});
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), QStringList{"Other:A"});
         QTest::keyClick(frame->View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QTest::keyClick(frame->View(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(hide.count(), 1);
     }
@@ -387,7 +387,7 @@ private:
     // click on its check box in the tree would.
     void SelectFirst(const QString& tag, int skip = 0) {
         frame->FillTree();
-        const QStringList texts = TreeTexts(*frame->Tree());
+        const QStringList texts = TreeTexts(*frame->Tree(), 1);
         for (int i = 0; i < texts.size(); ++i) {
             if (texts[i] != tag + QStringLiteral(":A") || skip-- > 0) continue;
             GetGame().SetSelect(tag.toStdString(), "A", 1, i);
