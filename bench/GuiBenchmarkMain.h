@@ -6,14 +6,16 @@
 
 #include <QGuiApplication>
 
-// Benchmarks of widgets take a QApplication.
+// Benchmarks of widgets take a QApplication; their windows must go before it
+// does, in `beforeExit`.
 template <class Application = QGuiApplication>
-int RunBenchmarksWithGuiApplication(int argc, char** argv) {
+int RunBenchmarksWithGuiApplication(int argc, char** argv, void (*beforeExit)() = nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (beforeExit) beforeExit();
     return 0;
 }

@@ -24,15 +24,17 @@
 
 namespace {
 
+// The window, made at first use and closed before the application goes.
+std::unique_ptr<CMainFrame> window;
+
 CMainFrame& Frame() {
-    static std::unique_ptr<CMainFrame> frame;
-    if (!frame) {
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1200, 900);
-        frame->show();
+    if (!window) {
+        window = std::make_unique<CMainFrame>();
+        window->resize(1200, 900);
+        window->show();
         QApplication::processEvents();
     }
-    return *frame;
+    return *window;
 }
 
 SceneBuilder& Builder() {
@@ -84,5 +86,5 @@ BENCHMARK(OpenInWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 int main(int argc, char** argv) {
     // The recent-file list and other settings stay out of the user's own.
     QStandardPaths::setTestModeEnabled(true);
-    return RunBenchmarksWithGuiApplication<QApplication>(argc, argv);
+    return RunBenchmarksWithGuiApplication<QApplication>(argc, argv, [] { window.reset(); });
 }
