@@ -15,35 +15,174 @@ namespace {
     throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
 }
 
+// Going through an object again did not meet what it met the first time: a
+// fault of the archive, never left unnoticed.
+[[noreturn]] void GoneThroughDifferently() {
+    throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception);
+}
+
+// One more object's data being written or read inside the others.
+class Deeper {
+public:
+    explicit Deeper(int& depth) : depth(++depth) {}
+    ~Deeper() { --depth; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+private:
+    int& depth;
+};
+
+// The level that keeps what is read, for as long as the object is read.
+template <class Level>
+class KeptIn {
+public:
+    KeptIn(std::vector<Level*>& reading, Level* level) : reading(reading) {
+        reading.push_back(level);
+    }
+    ~KeptIn() { reading.pop_back(); }
+    KeptIn(const KeptIn&) = delete;
+    KeptIn& operator=(const KeptIn&) = delete;
+
+private:
+    std::vector<Level*>& reading;
+};
+
 }  // namespace
 
+void SceneOArchive::save_pointer(const void* t,
+                                 const boost::archive::detail::basic_pointer_oserializer* bpos) {
+    if (discardingUntil) {
+        if (t == discardingUntil) return StopDiscarding();
+        // The object is written already: only a reference is written, and
+        // discarded.
+        if (t && !begun.count(t)) GoneThroughDifferently();
+        return Base::save_pointer(t, bpos);
+    }
+    pointee = t;
+    if (!nestingLimit.Catches(depth)) {
+        Base::save_pointer(t, bpos);
+    } else {
+        try {
+            Base::save_pointer(t, bpos);
+        } catch (NestingCut<Level>& cut) {
+            GoOnAfterCut(
+                std::move(cut), [this](Level& level) { WriteData(level); },
+                [this](Level& level, const WrittenObject& inner) { WriteRest(level, inner); });
+        }
+    }
+    pointee = nullptr;
+}
+
+void SceneOArchive::save_object(const void* x, const boost::archive::detail::basic_oserializer& bos) {
+    if (!x || x != pointee) return Base::save_object(x, bos);
+    // The data of the object a pointer names.
+    pointee = nullptr;
+    Level level{{x, &bos}};
+    if (!nestingLimit.Holds(depth)) throw NestingCut<Level>{level, {}};
+    begun.insert(x);
+    Deeper deeper(depth);
+    try {
+        Base::save_object(x, bos);
+    } catch (NestingCut<Level>& cut) {
+        cut.left.push_back(level);
+        throw;
+    }
+}
+
+void SceneOArchive::WriteData(Level& level) {
+    begun.insert(level.object.address);
+    Deeper deeper(depth);
+    try {
+        level.object.serializer->save_object_data(*this, level.object.address);
+    } catch (NestingCut<Level>& cut) {
+        cut.left.push_back(level);
+        throw;
+    }
+}
+
+void SceneOArchive::WriteRest(Level& level, const WrittenObject& inner) {
+    // What the object wrote up to the pointer to `inner` is in the document.
+    discardingUntil = inner.address;
+    kept = os.rdbuf(&discard);
+    delimiterKept = delimiter;
+    // The stream gets its buffer back whatever happens.
+    struct Restore {
+        SceneOArchive& ar;
+        ~Restore() {
+            if (ar.discardingUntil) ar.StopDiscarding();
+        }
+    } restore{*this};
+    Deeper deeper(depth);
+    try {
+        level.object.serializer->save_object_data(*this, level.object.address);
+    } catch (NestingCut<Level>& cut) {
+        cut.left.push_back(level);
+        throw;
+    }
+    if (discardingUntil) GoneThroughDifferently();
+}
+
+void SceneOArchive::StopDiscarding() {
+    os.rdbuf(kept);
+    delimiter = delimiterKept;
+    discardingUntil = nullptr;
+}
+
 void SceneIArchive::load(boost::serialization::collection_size_type& t) {
+    if (Level* again = GoingThroughAgain()) return again->tape.Take(t);
     std::size_t count = 0;
     Base::load(count);
     if (count > context_.inputSize) RefuseInput();
     t = boost::serialization::collection_size_type(count);
+    Keep(t);
 }
 
 void SceneIArchive::load(std::string& s) {
+    if (Level* again = GoingThroughAgain()) return again->tape.Take(s);
     std::size_t size = 0;
     Base::load(size);
     if (size > context_.inputSize) RefuseInput();
     is.get();  // the one space between the length and the bytes
     s.resize(size);
     if (size > 0 && !is.read(&s[0], static_cast<std::streamsize>(size))) RefuseInput();
+    Keep(s);
 }
 
 const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_pointer(
     void*& t, const boost::archive::detail::basic_pointer_iserializer* expected,
     const boost::archive::detail::basic_pointer_iserializer* (*finder)(
         const boost::serialization::extended_type_info&)) {
+    if (Level* again = GoingThroughAgain()) return HandBackPointer(*again, t);
     const boost::archive::detail::basic_pointer_iserializer* read = nullptr;
     t = nullptr;
     // A class first met through a pointer to an abstract or polymorphic base
     // is named in the document; Boost reads the name only for such pointers.
     pointerMayNameClass = !expected || expected->get_basic_serializer().is_polymorphic();
+    Level* keeper = reading.empty() ? nullptr : reading.back();
     try {
-        read = Base::load_pointer(t, expected, finder);
+        // Nothing of the pointer's own record is kept: going through the
+        // object again takes what the pointer gave instead.
+        KeptIn<Level> record(reading, nullptr);
+        if (!nestingLimit.Catches(depth)) {
+            read = Base::load_pointer(t, expected, finder);
+        } else {
+            try {
+                read = Base::load_pointer(t, expected, finder);
+            } catch (NestingCut<Level>& cut) {
+                // Boost's reading of the pointer was left with the object it
+                // made; that object's data is read to its end below.
+                const ReadObject outermost = cut.left.empty() ? cut.cutOff.object : cut.left.back().object;
+                GoOnAfterCut(
+                    std::move(cut), [this](Level& level) { ReadData(level); },
+                    [this](Level& level, const ReadObject& inner) { ReadRest(level, inner); });
+                t = outermost.address;
+                read = outermost.serializer->get_bpis_ptr();
+            }
+        }
+    } catch (NestingCut<Level>&) {
+        t = nullptr;
+        throw;
     } catch (...) {
         // Boost hands out a new object's memory before the object is made and
         // neither makes nor frees it when reading fails before that. Memory
@@ -63,7 +202,26 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
             RefuseInput();
         }
     }
+    if (keeper) keeper->tape.Put(PointerRead{t, read});
     return read;
+}
+
+const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::HandBackPointer(Level& level,
+                                                                                       void*& t) {
+    if (!level.tape.AllTaken()) {
+        PointerRead read{};
+        level.tape.Take(read);
+        t = read.address;
+        return read.serializer;
+    }
+    // All the object took before is handed back: this is the pointer to the
+    // object that was cut off below it, whose data is read by now. From here
+    // on the object reads on.
+    const PointerRead read{level.inner.address, level.inner.serializer->get_bpis_ptr()};
+    level.again = false;
+    level.tape.Put(read);
+    t = read.address;
+    return read.serializer;
 }
 
 void SceneIArchive::register_basic_serializer(
@@ -74,7 +232,44 @@ void SceneIArchive::register_basic_serializer(
 
 void SceneIArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis) {
     registeredClasses.insert(&bis);
-    Base::load_object(t, bis);
+    if (!t || t != made) return Base::load_object(t, bis);
+    // The data of the object a pointer read has just made.
+    made = nullptr;
+    Level level{{t, &bis}, {}, {}, false};
+    if (!nestingLimit.Holds(depth)) {
+        if (making) RefuseInput();
+        throw NestingCut<Level>{std::move(level), {}};
+    }
+    ReadLevel(level, [&] { Base::load_object(t, bis); });
+}
+
+template <class Read>
+void SceneIArchive::ReadLevel(Level& level, Read read) {
+    Deeper deeper(depth);
+    KeptIn<Level> keep(reading, nestingLimit.MayBeLeft(depth) ? &level : nullptr);
+    try {
+        read();
+    } catch (NestingCut<Level>& cut) {
+        cut.left.push_back(std::move(level));
+        throw;
+    }
+}
+
+// The pointer data of every class the scene reads through a pointer ignores
+// the class version, so the version of the class in the program serves.
+void SceneIArchive::ReadData(Level& level) {
+    ReadLevel(level, [&] {
+        level.object.serializer->load_object_data(*this, level.object.address,
+                                                  level.object.serializer->version());
+    });
+}
+
+void SceneIArchive::ReadRest(Level& level, const ReadObject& inner) {
+    level.tape.Rewind();
+    level.inner = inner;
+    level.again = true;
+    ReadData(level);
+    if (level.again) GoneThroughDifferently();
 }
 
 void SceneIArchive::load_override(boost::archive::class_id_type& t) {
