@@ -16,6 +16,8 @@
 #include "DocumentTestSupport.h"
 #include "GameFixture.h"
 #include "document/DeepStack.h"
+#include "section/SectionShapes.h"
+#include "shapes/RoundSolid.h"
 
 namespace {
 
@@ -127,6 +129,60 @@ TEST_F(DocumentStackTest, ObjectsCutOffBelowTheNestingLimitChangeNeitherDocument
     std::vector<Scene> scenes = {
         {"the deepest scene", [] { BuildDeepestScene(); }},
         {"a solid of 200 corners", [] { BuildManyFacedSolid(200); }},
+        // A motion's data holds its start by value, which Boost tracks, before
+        // the point on a circle of a motion round it.
+        {"motions and buttons whose objects were deleted",
+         [] {
+             GameApi& g = GetGame();
+             g.CreatePN(0, 0, 0, "A");
+             g.CreatePN(1, 0, 0, "B");
+             g.ConstructLine();
+             g.ConstructPoint(2);
+             g.Move(4);
+             g.Rotator(4);
+             g.Hide(4);
+             g.ClearSelected();
+             g.CreatePN(0, 0, 2, "C");
+             g.CreatePN(0, 3, 1, "D");
+             Container& s = TheGame().scene;
+             s.selectedPoints = {s.points.front(), *std::prev(s.points.end(), 2), s.points.back()};
+             g.ConstructRound(RoundCylinder);
+             g.ClearSelected();
+             s.selectedRounds = s.rounds;
+             g.ConstructPoint(8);
+             g.Move(4);
+             g.SelectAll();
+             g.Delete(1);
+             EXPECT_EQ(s.motionButtons.size(), 2u);
+         }},
+        // Cut off inside the part of a section that is a face, which Boost
+        // tracks.
+        {"a point on a section whose crossing points were deleted",
+         [] {
+             GameApi& g = GetGame();
+             Container& s = TheGame().scene;
+             BuildCornerTetrahedron("A");
+             g.ClearSelected();
+             s.selectedPolyhedra = s.polyhedra;
+             g.CreatePN(1, 0, 0, "");
+             g.CreatePN(0, 1, 0, "");
+             g.CreatePN(0, 0, 1, "");
+             ASSERT_EQ(g.ConstructSection(), 1);
+             const FacePtr section = s.faces.back();
+             std::list<PointPtr> crossings;
+             for (const PointPtr& point : s.points)
+                 if (boost::dynamic_pointer_cast<PointEdgePlane>(point)) crossings.push_back(point);
+             g.ClearSelected();
+             g.CreatePN(-1, 0.3f, 0.3f, "");
+             g.CreatePN(3, 0.3f, 0.3f, "");
+             g.ConstructLine();
+             s.selectedFaces = {section};
+             g.ConstructPoint(6);
+             ASSERT_TRUE(boost::dynamic_pointer_cast<PointLF>(s.points.back()));
+             g.ClearSelected();
+             s.selectedPoints = crossings;
+             g.Delete(0);
+         }},
         {"a chain reached only through its last point",
          [] {
              BuildSegmentChain(300);

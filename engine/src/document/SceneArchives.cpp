@@ -75,6 +75,10 @@ void SceneOArchive::save_pointer(const void* t,
 }
 
 void SceneOArchive::save_object(const void* x, const boost::archive::detail::basic_oserializer& bos) {
+    // Going through an object again, Boost would write an object it tracks
+    // (a point's start, a base part of a class that pointers name) as a
+    // reference and skip its data, which may hold the pointer sought.
+    if (discardingUntil) return bos.save_object_data(*this, x);
     if (!x || x != pointee) return Base::save_object(x, bos);
     // The data of the object a pointer names.
     pointee = nullptr;
@@ -103,9 +107,10 @@ void SceneOArchive::WriteData(Level& level) {
 
 void SceneOArchive::WriteRest(Level& level, const WrittenObject& inner) {
     // What the object wrote up to the pointer to `inner` is in the document.
+    // The separator due after the pointer is a space either way: what is
+    // discarded ends with a whole token, as the inner object's data did.
     discardingUntil = inner.address;
     kept = os.rdbuf(&discard);
-    delimiterKept = delimiter;
     // The stream gets its buffer back whatever happens.
     struct Restore {
         SceneOArchive& ar;
@@ -125,7 +130,6 @@ void SceneOArchive::WriteRest(Level& level, const WrittenObject& inner) {
 
 void SceneOArchive::StopDiscarding() {
     os.rdbuf(kept);
-    delimiter = delimiterKept;
     discardingUntil = nullptr;
 }
 
@@ -232,6 +236,14 @@ void SceneIArchive::register_basic_serializer(
 
 void SceneIArchive::load_object(void* t, const boost::archive::detail::basic_iserializer& bis) {
     registeredClasses.insert(&bis);
+    if (Level* again = GoingThroughAgain()) {
+        if (!again->tape.NextIs<TrackedObject>()) return Base::load_object(t, bis);
+        TrackedObject tracked;
+        again->tape.Take(tracked);
+        // The data of every class the scene holds tracked by value ignores
+        // the class version, as pointer data does.
+        return bis.load_object_data(*this, t, bis.version());
+    }
     if (!t || t != made) return Base::load_object(t, bis);
     // The data of the object a pointer read has just made.
     made = nullptr;
@@ -255,8 +267,8 @@ void SceneIArchive::ReadLevel(Level& level, Read read) {
     }
 }
 
-// The pointer data of every class the scene reads through a pointer ignores
-// the class version, so the version of the class in the program serves.
+// The data of every class the scene reads through a pointer ignores the
+// class version, so the version of the class in the program serves.
 void SceneIArchive::ReadData(Level& level) {
     ReadLevel(level, [&] {
         level.object.serializer->load_object_data(*this, level.object.address,

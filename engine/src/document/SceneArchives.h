@@ -132,11 +132,10 @@ private:
     // Every object whose data has started.
     std::unordered_set<const void*> begun;
     // While an object is gone through again: the object whose pointer ends
-    // it, the stream's own buffer and the separator due after that pointer.
+    // it, and the stream's own buffer.
     const void* discardingUntil = nullptr;
     Discard discard;
     std::streambuf* kept = nullptr;
-    decltype(delimiter) delimiterKept = delimiter;
 };
 
 // One reference on each reference count of the oldest layout that a read made,
@@ -270,14 +269,21 @@ private:
         return reading.empty() || !reading.back() || !reading.back()->again ? nullptr
                                                                           : reading.back();
     }
+    // Stands in a tape for the number of an object held by value that Boost
+    // tracks (a point's start, a base part of a class that pointers name):
+    // going through it again, Boost would take it for an object read before
+    // and skip its data, so the archive reads its data itself.
+    struct TrackedObject {};
     // A class's own information is read once, where the class first comes;
     // going through an object again never asks for it.
     template <class T>
     void Keep(const T& t) {
-        if (std::is_same<T, boost::archive::tracking_type>::value ||
-            std::is_same<T, boost::archive::version_type>::value)
-            return;
-        if (!reading.empty() && reading.back()) reading.back()->tape.Put(t);
+        if (reading.empty() || !reading.back()) return;
+        if (std::is_same<T, boost::archive::object_id_type>::value)
+            reading.back()->tape.Put(TrackedObject{});
+        else if (!std::is_same<T, boost::archive::tracking_type>::value &&
+                 !std::is_same<T, boost::archive::version_type>::value)
+            reading.back()->tape.Put(t);
     }
     const boost::archive::detail::basic_pointer_iserializer* HandBackPointer(Level& level,
                                                                             void*& t);

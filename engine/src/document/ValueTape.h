@@ -6,6 +6,7 @@
 #include <any>
 #include <boost/archive/archive_exception.hpp>
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 class ValueTape {
@@ -27,6 +28,11 @@ public:
         ++taken;
     }
 
+    // Whether the next value is of type T.
+    template <class T>
+    bool NextIs() const {
+        return !AllTaken() && values[taken].type() == typeid(T);
+    }
     bool AllTaken() const { return taken == values.size(); }
     // Hands the values back from the first again.
     void Rewind() { taken = 0; }
