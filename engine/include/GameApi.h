@@ -200,10 +200,12 @@ public:
     // Why the last construction command (ConstructPoint, ConstructLine,
     // ConstructFace, CreatePolyhedron, ConstructRound, ConstructNet) made nothing, in
     // Chinese (UTF-8); empty when it made something, or refused a selection
-    // that simply does not fit it.
+    // that simply does not fit it. A document command (SaveFile, LoadFile,
+    // SaveSnapshot, LoadSnapshot) that could not run for want of stack, on a
+    // system without threads, says so here too.
     std::string GetLastMessage();
     // The same reason as a stable key ("round.radius.zero",
-    // "construction.too.deep", ...) for
+    // "construction.too.deep", "document.no.stack", ...) for
     // translations; empty with an empty message.
     std::string GetLastMessageKey();
     // With exactly one solid and at least three points selected: the section

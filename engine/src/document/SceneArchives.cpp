@@ -56,7 +56,7 @@ void SceneOArchive::save_pointer(const void* t,
         if (t == discardingUntil) return StopDiscarding();
         // The object is written already: only a reference is written, and
         // discarded.
-        if (t && !begun.count(t)) GoneThroughDifferently();
+        if (!begun.count(t)) GoneThroughDifferently();
         return Base::save_pointer(t, bpos);
     }
     pointee = t;
