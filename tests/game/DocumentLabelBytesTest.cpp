@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "../IconvText.h"
 #include "DocumentTestSupport.h"
@@ -24,11 +22,6 @@ protected:
         // The documents bring their own views; later tests expect the first one.
         GetGame().NewScene();
         GetGame().SetUnit(100, 100);
-    }
-
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static std::vector<std::string> LabelTexts() {
@@ -65,16 +58,11 @@ protected:
 };
 
 TEST_F(DocumentLabelBytesTest, EveryDocumentOfTheTestsIsWrittenAsTheConverterWroteIt) {
-    const fs::path data(QUORIX_TEST_DATA);
-    std::vector<fs::path> documents = {data / ".." / "docs" / "cube.qrx"};
-    for (const fs::path& folder : {data / "fuzz" / "corpus", data / "fuzz" / "regressions"})
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".qrx") documents.push_back(entry.path());
     std::size_t read = 0;
     std::size_t labels = 0;
-    for (const fs::path& document : documents) {
+    for (const fs::path& document : TestDocuments()) {
         SCOPED_TRACE(document.string());
-        const std::string bytes = ReadFile(document);
+        const std::string bytes = ReadFileBytes(document);
         // Documents that are refused are other tests' concern.
         if (!LoadSceneText(bytes)) continue;
         ++read;

@@ -139,13 +139,7 @@ TEST_F(DocumentReadBackTest, ScenesThatCommandsBuildReadBack) {
         {"a motion and buttons whose objects were deleted",
          [&] {
              GameApi& g = GetGame();
-             g.CreatePN(0, 0, 0, "A");
-             g.CreatePN(1, 0, 0, "B");
-             g.ConstructLine();
-             g.ConstructPoint(2);
-             g.Move(4);
-             g.Rotator(4);
-             g.Hide(4);
+             BuildMovingPointWithButtons();
              g.SelectAll();
              g.Delete(1);
          }},

@@ -8,9 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 
 #include "DocumentTestSupport.h"
@@ -22,11 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Where two documents first differ, and a little of each there; empty when
 // they are the same (a whole document is too long to print).
@@ -69,15 +62,7 @@ private:
 
 class DocumentStackTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        char pattern[] = "/tmp/quorix-stack-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        path = (folder / "scene.qrx").string();
-    }
     void TearDown() override {
-        fs::remove_all(folder);
         // The documents bring their own views; later tests expect the first one.
         GetGame().NewScene();
         GetGame().SetUnit(100, 100);
@@ -93,17 +78,17 @@ protected:
         EXPECT_EQ(g.SaveSnapshot(written), 1);
         EXPECT_EQ(Difference(written, snapshot), "");
         EXPECT_EQ(g.SaveFile(path.c_str(), 0), 1);
-        EXPECT_EQ(Difference(ReadFile(path), document), "");
+        EXPECT_EQ(Difference(ReadFileBytes(path), document), "");
         EXPECT_EQ(g.LoadFile(path.c_str(), state), 1);
         EXPECT_EQ(g.SaveFile(path.c_str(), 0), 1);
-        EXPECT_EQ(Difference(ReadFile(path), document), "");
+        EXPECT_EQ(Difference(ReadFileBytes(path), document), "");
         EXPECT_EQ(g.LoadSnapshot(snapshot, state), 1);
         EXPECT_EQ(g.SaveSnapshot(written), 1);
         EXPECT_EQ(Difference(written, snapshot), "");
     }
 
-    fs::path folder;
-    std::string path;
+    TemporaryFolder folder;
+    const std::string path = folder.File("scene.qrx");
 };
 
 // Points on a sphere, made into one polyhedron: Boost meets its faces first
@@ -134,13 +119,7 @@ TEST_F(DocumentStackTest, ObjectsCutOffBelowTheNestingLimitChangeNeitherDocument
         {"motions and buttons whose objects were deleted",
          [] {
              GameApi& g = GetGame();
-             g.CreatePN(0, 0, 0, "A");
-             g.CreatePN(1, 0, 0, "B");
-             g.ConstructLine();
-             g.ConstructPoint(2);
-             g.Move(4);
-             g.Rotator(4);
-             g.Hide(4);
+             BuildMovingPointWithButtons();
              g.ClearSelected();
              g.CreatePN(0, 0, 2, "C");
              g.CreatePN(0, 3, 1, "D");
@@ -194,12 +173,8 @@ TEST_F(DocumentStackTest, ObjectsCutOffBelowTheNestingLimitChangeNeitherDocument
              g.Delete(0);
          }},
     };
-    const fs::path data(QUORIX_TEST_DATA);
-    for (const fs::path& folder : {data / "fuzz" / "corpus", data / "fuzz" / "regressions"})
-        for (const auto& entry : fs::directory_iterator(folder))
-            scenes.push_back({entry.path().filename().string(), [file = entry.path()] {
-                                  LoadSceneText(ReadFile(file));
-                              }});
+    for (const fs::path& file : TestDocuments())
+        scenes.push_back({file.filename().string(), [file] { LoadSceneText(ReadFileBytes(file)); }});
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         GetGame().NewScene();
@@ -249,7 +224,7 @@ TEST_F(DocumentStackTest, AStackTooSmallForDocumentsIsRefusedAndChangesNothing) 
     BuildCornerTetrahedron("A");
     GameApi& g = GetGame();
     ASSERT_EQ(g.SaveFile(path.c_str(), 0), 1);
-    const std::string document = ReadFile(path);
+    const std::string document = ReadFileBytes(path);
     std::string snapshot;
     ASSERT_EQ(g.SaveSnapshot(snapshot), 1);
     g.CreatePN(1, 1, 1, "B");
@@ -267,7 +242,7 @@ TEST_F(DocumentStackTest, AStackTooSmallForDocumentsIsRefusedAndChangesNothing) 
         EXPECT_EQ(g.LoadSnapshot(snapshot, state), 0);
         EXPECT_EQ(g.LoadFile(path.c_str(), state), 0);
     });
-    EXPECT_EQ(Difference(ReadFile(path), document), "");
+    EXPECT_EQ(Difference(ReadFileBytes(path), document), "");
     EXPECT_EQ(Difference(SavedScene(), changed), "");
     EXPECT_NE(g.GetLastMessage(), "");
 }

@@ -85,9 +85,14 @@ void SceneOArchive::save_object(const void* x, const boost::archive::detail::bas
     Level level{{x, &bos}};
     if (!nestingLimit.Holds(depth)) throw NestingCut<Level>{level, {}};
     begun.insert(x);
+    WriteLevel(level, [&] { Base::save_object(x, bos); });
+}
+
+template <class Write>
+void SceneOArchive::WriteLevel(Level& level, Write write) {
     Deeper deeper(depth);
     try {
-        Base::save_object(x, bos);
+        write();
     } catch (NestingCut<Level>& cut) {
         cut.left.push_back(level);
         throw;
@@ -96,13 +101,8 @@ void SceneOArchive::save_object(const void* x, const boost::archive::detail::bas
 
 void SceneOArchive::WriteData(Level& level) {
     begun.insert(level.object.address);
-    Deeper deeper(depth);
-    try {
-        level.object.serializer->save_object_data(*this, level.object.address);
-    } catch (NestingCut<Level>& cut) {
-        cut.left.push_back(level);
-        throw;
-    }
+    WriteLevel(level,
+               [&] { level.object.serializer->save_object_data(*this, level.object.address); });
 }
 
 void SceneOArchive::WriteRest(Level& level, const WrittenObject& inner) {
@@ -118,13 +118,7 @@ void SceneOArchive::WriteRest(Level& level, const WrittenObject& inner) {
             if (ar.discardingUntil) ar.StopDiscarding();
         }
     } restore{*this};
-    Deeper deeper(depth);
-    try {
-        level.object.serializer->save_object_data(*this, level.object.address);
-    } catch (NestingCut<Level>& cut) {
-        cut.left.push_back(level);
-        throw;
-    }
+    WriteData(level);
     if (discardingUntil) GoneThroughDifferently();
 }
 

@@ -120,6 +120,8 @@ private:
         std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
     };
 
+    template <class Write>
+    void WriteLevel(Level& level, Write write);
     void WriteData(Level& level);
     void WriteRest(Level& level, const WrittenObject& inner);
     void StopDiscarding();
