@@ -52,15 +52,9 @@ private:
 
 void SceneOArchive::save_pointer(const void* t,
                                  const boost::archive::detail::basic_pointer_oserializer* bpos) {
-    if (discardingUntil) {
-        if (t == discardingUntil) return StopDiscarding();
-        // The object is written already: only a reference is written, and
-        // discarded.
-        if (!begun.count(t)) GoneThroughDifferently();
-        return Base::save_pointer(t, bpos);
-    }
+    if (t == discardingUntil) return StopDiscarding();
     pointee = t;
-    if (!nestingLimit.Catches(depth)) {
+    if (discardingUntil || !nestingLimit.Catches(depth)) {
         Base::save_pointer(t, bpos);
     } else {
         try {
@@ -75,16 +69,21 @@ void SceneOArchive::save_pointer(const void* t,
 }
 
 void SceneOArchive::save_object(const void* x, const boost::archive::detail::basic_oserializer& bos) {
-    // Going through an object again, Boost would write an object it tracks
-    // (a point's start, a base part of a class that pointers name) as a
-    // reference and skip its data, which may hold the pointer sought.
-    if (discardingUntil) return bos.save_object_data(*this, x);
-    if (!x || x != pointee) return Base::save_object(x, bos);
-    // The data of the object a pointer names.
+    const bool pointed = x && x == pointee;
     pointee = nullptr;
+    if (discardingUntil) {
+        // Every object met going through an object again was written before,
+        // and Boost writes only a reference to one a pointer names.
+        if (pointed) GoneThroughDifferently();
+        // It would write an object it tracks held by value (a point's start,
+        // a base part of a class that pointers name) as a reference too and
+        // skip its data, which may hold the pointer sought.
+        return bos.save_object_data(*this, x);
+    }
+    if (!pointed) return Base::save_object(x, bos);
+    // The data of the object a pointer names.
     Level level{{x, &bos}};
     if (!nestingLimit.Holds(depth)) throw NestingCut<Level>{level, {}};
-    begun.insert(x);
     WriteLevel(level, [&] { Base::save_object(x, bos); });
 }
 
@@ -100,7 +99,6 @@ void SceneOArchive::WriteLevel(Level& level, Write write) {
 }
 
 void SceneOArchive::WriteData(Level& level) {
-    begun.insert(level.object.address);
     WriteLevel(level,
                [&] { level.object.serializer->save_object_data(*this, level.object.address); });
 }

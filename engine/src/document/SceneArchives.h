@@ -33,7 +33,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "document/NestingCut.h"
@@ -131,8 +130,6 @@ private:
     int depth = 0;
     // The object whose pointer Boost is writing, until its data starts.
     const void* pointee = nullptr;
-    // Every object whose data has started.
-    std::unordered_set<const void*> begun;
     // While an object is gone through again: the object whose pointer ends
     // it, and the stream's own buffer.
     const void* discardingUntil = nullptr;
