@@ -41,7 +41,8 @@ protected:
             SCOPED_TRACE(text);
             const std::string bytes = Gb18030WithIconv(text);
             EXPECT_EQ(LabelTextForDocument(text), bytes);
-            EXPECT_NE(saved.find(" " + std::to_string(bytes.size()) + " " + bytes), std::string::npos);
+            EXPECT_NE(saved.find(" " + std::to_string(bytes.size()) + " " + bytes),
+                      std::string::npos);
         }
         EXPECT_TRUE(LoadSceneText(saved));
         EXPECT_EQ(SavedScene(), saved);
@@ -74,14 +75,14 @@ TEST_F(DocumentLabelBytesTest, EveryDocumentOfTheTestsIsWrittenAsTheConverterWro
 
 TEST_F(DocumentLabelBytesTest, ACubeLabelledWithEveryKindOfTextIsWrittenAsTheConverterWroteIt) {
     const char* labels[] = {
-        "A",                   // ASCII
-        "顶点甲",              // GBK
-        "楼",                  // GBK bytes C2 A5, valid UTF-8 as well
-        "\xE2\x82\xAC",        // € : two bytes in GB18030, one in the old code page
-        "\xE1\xB8\xBF",        // ḿ : a two-byte code that moved between editions
-        "\xF0\x9F\x98\x80",    // 😀 : four bytes, beyond the Basic Multilingual Plane
+        "A",                     // ASCII
+        "顶点甲",                // GBK
+        "楼",                    // GBK bytes C2 A5, valid UTF-8 as well
+        "\xE2\x82\xAC",          // € : two bytes in GB18030, one in the old code page
+        "\xE1\xB8\xBF",          // ḿ : a two-byte code that moved between editions
+        "\xF0\x9F\x98\x80",      // 😀 : four bytes, beyond the Basic Multilingual Plane
         "\xC2\x80\xEF\xBF\xBF",  // four-byte codes of the Basic Multilingual Plane
-        "B\xFF\xE4\xB8",       // bytes that are not UTF-8
+        "B\xFF\xE4\xB8",         // bytes that are not UTF-8
     };
     GameApi& g = GetGame();
     int corner = 0;

@@ -174,7 +174,8 @@ TEST_F(DocumentStackTest, ObjectsCutOffBelowTheNestingLimitChangeNeitherDocument
          }},
     };
     for (const fs::path& file : TestDocuments())
-        scenes.push_back({file.filename().string(), [file] { LoadSceneText(ReadFileBytes(file)); }});
+        scenes.push_back(
+            {file.filename().string(), [file] { LoadSceneText(ReadFileBytes(file)); }});
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         GetGame().NewScene();
@@ -183,7 +184,8 @@ TEST_F(DocumentStackTest, ObjectsCutOffBelowTheNestingLimitChangeNeitherDocument
         for (int levels : {2, 3, 7, 64}) {
             SCOPED_TRACE(levels);
             std::ostringstream written;
-            ASSERT_TRUE(SaveScene(written, TheGame(), FloatDigits::AsDocuments, NestingLimit(levels)));
+            ASSERT_TRUE(
+                SaveScene(written, TheGame(), FloatDigits::AsDocuments, NestingLimit(levels)));
             EXPECT_EQ(Difference(written.str(), document), "");
             std::istringstream in(document);
             State state{};

@@ -80,9 +80,8 @@ std::size_t FreeStackBytes() {
 int NestingLevelsIn(std::size_t stackBytes) {
     if (stackBytes <= DocumentWorkBytes) return 0;
     const std::size_t levels = (stackBytes - DocumentWorkBytes) / NestingLevelBytes;
-    return levels > std::size_t(std::numeric_limits<int>::max())
-               ? std::numeric_limits<int>::max()
-               : static_cast<int>(levels);
+    return levels > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                 : static_cast<int>(levels);
 }
 
 bool RunOnDocumentStack(const std::function<bool(NestingLimit)>& work) {
@@ -96,4 +95,6 @@ bool RunOnDocumentStack(const std::function<bool(NestingLimit)>& work) {
 
 unsigned long DocumentWorkWithoutRoom() { return withoutRoom; }
 
-std::size_t BoundDocumentThreadStacks(std::size_t bytes) { return largestThreadStack.exchange(bytes); }
+std::size_t BoundDocumentThreadStacks(std::size_t bytes) {
+    return largestThreadStack.exchange(bytes);
+}

@@ -31,8 +31,9 @@ const std::vector<TwoByteCode>& TwoByteCodes() {
                     byCodePoint.push_back({++codePoint, number++});
             }
         }
-        std::sort(byCodePoint.begin(), byCodePoint.end(),
-                  [](const TwoByteCode& a, const TwoByteCode& b) { return a.codePoint < b.codePoint; });
+        std::sort(
+            byCodePoint.begin(), byCodePoint.end(),
+            [](const TwoByteCode& a, const TwoByteCode& b) { return a.codePoint < b.codePoint; });
         return byCodePoint;
     }();
     return codes;
@@ -61,9 +62,9 @@ bool AppendGb18030(char32_t c, std::string& bytes) {
         return true;
     }
     const Gb18030Range* end = Gb18030FourByteRanges + Gb18030FourByteRangesSize;
-    const Gb18030Range* range = std::upper_bound(
-        Gb18030FourByteRanges, end, c,
-        [](char32_t value, const Gb18030Range& r) { return value < r.first; });
+    const Gb18030Range* range =
+        std::upper_bound(Gb18030FourByteRanges, end, c,
+                         [](char32_t value, const Gb18030Range& r) { return value < r.first; });
     if (range == Gb18030FourByteRanges || c > (--range)->last) return false;
     std::uint32_t number = range->code + (c - range->first);
     const std::uint32_t fourth = number % 10;

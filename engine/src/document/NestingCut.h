@@ -34,7 +34,9 @@ public:
     // Whether an object `depth` deep can be left by a cut.
     bool MayBeLeft(int depth) const { return depth > catching; }
     // The lower of the two limits.
-    NestingLimit Within(NestingLimit other) const { return deepest <= other.deepest ? *this : other; }
+    NestingLimit Within(NestingLimit other) const {
+        return deepest <= other.deepest ? *this : other;
+    }
 
 private:
     int deepest = std::numeric_limits<int>::max();

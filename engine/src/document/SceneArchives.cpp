@@ -68,7 +68,8 @@ void SceneOArchive::save_pointer(const void* t,
     pointee = nullptr;
 }
 
-void SceneOArchive::save_object(const void* x, const boost::archive::detail::basic_oserializer& bos) {
+void SceneOArchive::save_object(const void* x,
+                                const boost::archive::detail::basic_oserializer& bos) {
     const bool pointed = x && x == pointee;
     pointee = nullptr;
     if (discardingUntil) {
@@ -168,7 +169,8 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
             } catch (NestingCut<Level>& cut) {
                 // Boost's reading of the pointer was left with the object it
                 // made; that object's data is read to its end below.
-                const ReadObject outermost = cut.left.empty() ? cut.cutOff.object : cut.left.back().object;
+                const ReadObject outermost =
+                    cut.left.empty() ? cut.cutOff.object : cut.left.back().object;
                 GoOnAfterCut(
                     std::move(cut), [this](Level& level) { ReadData(level); },
                     [this](Level& level, const ReadObject& inner) { ReadRest(level, inner); });
@@ -202,8 +204,8 @@ const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::load_poi
     return read;
 }
 
-const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::HandBackPointer(Level& level,
-                                                                                       void*& t) {
+const boost::archive::detail::basic_pointer_iserializer* SceneIArchive::HandBackPointer(
+    Level& level, void*& t) {
     if (!level.tape.AllTaken()) {
         PointerRead read{};
         level.tape.Take(read);

@@ -266,7 +266,7 @@ private:
 
     Level* GoingThroughAgain() const {
         return reading.empty() || !reading.back() || !reading.back()->again ? nullptr
-                                                                          : reading.back();
+                                                                            : reading.back();
     }
     // Stands in a tape for the number of an object held by value that Boost
     // tracks (a point's start, a base part of a class that pointers name):
@@ -285,7 +285,7 @@ private:
             reading.back()->tape.Put(t);
     }
     const boost::archive::detail::basic_pointer_iserializer* HandBackPointer(Level& level,
-                                                                            void*& t);
+                                                                             void*& t);
     template <class Read>
     void ReadLevel(Level& level, Read read);
     void ReadData(Level& level);

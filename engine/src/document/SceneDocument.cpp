@@ -227,7 +227,8 @@ bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits, NestingL
 bool LoadScene(std::istream& in, Game& game, State& state, NestingLimit most) {
     try {
         std::string bytes;
-        return ReadAll(in, bytes) && LoadDocumentBytes(bytes.data(), bytes.size(), game, state, most);
+        return ReadAll(in, bytes) &&
+               LoadDocumentBytes(bytes.data(), bytes.size(), game, state, most);
     } catch (...) {
         return false;
     }

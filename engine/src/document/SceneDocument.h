@@ -21,8 +21,8 @@ enum class FloatDigits { AsDocuments, Exact };
 // written inside one another by recursion no deeper than the stack holds, nor
 // than `most` (tests and the fuzzer lower it to make documents go on after
 // cuts, which changes no byte).
-bool SaveScene(std::ostream& out, const Game& game,
-               FloatDigits digits = FloatDigits::AsDocuments, NestingLimit most = NestingLimit());
+bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits = FloatDigits::AsDocuments,
+               NestingLimit most = NestingLimit());
 
 // Reads a scene into the engine. On success the read scene replaces the
 // engine's scene, coordinate registry, axes, button column and view, the

@@ -23,7 +23,8 @@ public:
     void Take(T& value) {
         const T* kept = AllTaken() ? nullptr : std::any_cast<T>(&values[taken]);
         if (!kept)
-            throw boost::archive::archive_exception(boost::archive::archive_exception::other_exception);
+            throw boost::archive::archive_exception(
+                boost::archive::archive_exception::other_exception);
         value = *kept;
         ++taken;
     }

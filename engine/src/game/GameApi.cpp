@@ -306,8 +306,7 @@ Result DocumentCommand(Result failed, Work&& work) {
     const unsigned long withoutRoom = DocumentWorkWithoutRoom();
     const Result result = Shielded(failed, std::forward<Work>(work));
     if (DocumentWorkWithoutRoom() != withoutRoom)
-        Scene().lastRefusal = {"document.no.stack",
-                               "栈空间不够，无法读写文档；场景没有改变"};
+        Scene().lastRefusal = {"document.no.stack", "栈空间不够，无法读写文档；场景没有改变"};
     return result;
 }
 
@@ -316,8 +315,8 @@ Result DocumentCommand(Result failed, Work&& work) {
 int GameApi::SaveFile(const char* path, int kind) {
     lastSaveProblem = SaveProblemNotWritten;
     if (kind != 0) return 0;
-    lastSaveProblem = DocumentCommand(SaveProblemNotWritten,
-                                      [path] { return SaveSceneFile(path, TheGame()); });
+    lastSaveProblem =
+        DocumentCommand(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
     return lastSaveProblem == SaveProblemNone ? 1 : 0;
 }
 

@@ -130,9 +130,8 @@ TEST(LabelTextTest, EveryScalarValueIsWrittenAsTheCConverterWritesIt) {
         const std::string expected = convert(encoder, Utf32(c));
         if (expected.empty()) ++withoutCode;
         const std::string readBack = convert(decoder, written);
-        const bool right = expected.empty()
-                               ? written == "\x84\x31\xA4\x37"
-                               : written == expected && readBack == Utf32(c);
+        const bool right = expected.empty() ? written == "\x84\x31\xA4\x37"
+                                            : written == expected && readBack == Utf32(c);
         if (!right) {
             ++differing;
             ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(c);
