@@ -212,9 +212,12 @@ public:
     // CutSolid, ConstructNet), or the last Move or Rotator that was to start
     // a motion, made nothing, in Chinese (UTF-8): what it needs selected, or
     // why the selection has no answer. Empty when it made something.
+    // A document command (SaveFile, LoadFile, SaveSnapshot, LoadSnapshot)
+    // that could not run for want of stack, on a system without threads,
+    // says so here too.
     std::string GetLastMessage();
     // The same reason as a stable key ("round.radius.zero",
-    // "construction.too.deep", ...) for
+    // "construction.too.deep", "document.no.stack", ...) for
     // translations; empty with an empty message.
     std::string GetLastMessageKey();
     // With exactly one solid and at least three points selected: the section

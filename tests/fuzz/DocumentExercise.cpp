@@ -41,6 +41,30 @@ private:
     std::vector<unsigned char> pixels = std::vector<unsigned char>(Width * Height * 4);
 };
 
+[[noreturn]] void Fail(const char* what) {
+    std::fputs(what, stderr);
+    std::abort();
+}
+
+// Cutting off every object below the second level (see NestingCut.h) writes
+// the scene just read to the same bytes, and a document read so gives the
+// same scene, unless it is refused.
+void ExpectSameWithTheLeastNesting(const std::string& bytes, bool document) {
+    const NestingLimit least(2);
+    std::ostringstream whole;
+    std::ostringstream cut;
+    SaveScene(whole, TheGame());
+    SaveScene(cut, TheGame(), FloatDigits::AsDocuments, least);
+    if (cut.str() != whole.str()) Fail("a scene written with cuts differs\n");
+    if (!document) return;
+    std::istringstream in(bytes);
+    State state{};
+    if (!LoadScene(in, TheGame(), state, least)) return;
+    std::ostringstream again;
+    SaveScene(again, TheGame());
+    if (again.str() != whole.str()) Fail("a document read with cuts gives another scene\n");
+}
+
 }  // namespace
 
 bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
@@ -53,7 +77,9 @@ bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(bytes);
     State state{};
     // A document, or a snapshot as undo keeps it.
-    if (!LoadScene(in, TheGame(), state) && !LoadSnapshot(bytes, TheGame(), state)) return false;
+    const bool document = LoadScene(in, TheGame(), state);
+    if (!document && !LoadSnapshot(bytes, TheGame(), state)) return false;
+    ExpectSameWithTheLeastNesting(bytes, document);
 
     game.Origin(MemorySurface::Width / 2, MemorySurface::Height / 2);
     game.Go();
@@ -71,9 +97,7 @@ bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
     // What a read accepted and the program then used saves, and what it
     // saves reads back.
     std::string snapshot;
-    if (!SaveSnapshot(snapshot, TheGame()) || !LoadSnapshot(snapshot, TheGame(), state)) {
-        std::fputs("a scene that was read does not save and read back\n", stderr);
-        std::abort();
-    }
+    if (!SaveSnapshot(snapshot, TheGame()) || !LoadSnapshot(snapshot, TheGame(), state))
+        Fail("a scene that was read does not save and read back\n");
     return true;
 }

@@ -73,24 +73,6 @@ protected:
         g.ClearSelected();
     }
 
-    // `count` points, each on a segment from the one before to a fixed point.
-    static void BuildSegmentChain(int count) {
-        GameApi& g = GetGame();
-        g.CreatePN(0, 0, 0, "");
-        g.CreatePN(1, 1, 1, "");
-        Container& s = Scene();
-        const PointPtr fixed = s.points.back();
-        PointPtr previous = s.points.front();
-        for (int i = 0; i < count; ++i) {
-            g.ClearSelected();
-            s.selectedPoints = {previous, fixed};
-            g.ConstructLine();
-            g.ConstructPoint(2);
-            previous = s.points.back();
-        }
-        g.ClearSelected();
-    }
-
     fs::path folder;
     std::string path;
 };
@@ -157,13 +139,7 @@ TEST_F(DocumentReadBackTest, ScenesThatCommandsBuildReadBack) {
         {"a motion and buttons whose objects were deleted",
          [&] {
              GameApi& g = GetGame();
-             g.CreatePN(0, 0, 0, "A");
-             g.CreatePN(1, 0, 0, "B");
-             g.ConstructLine();
-             g.ConstructPoint(2);
-             g.Move(4);
-             g.Rotator(4);
-             g.Hide(4);
+             BuildMovingPointWithButtons();
              g.SelectAll();
              g.Delete(1);
          }},
@@ -179,17 +155,11 @@ TEST_F(DocumentReadBackTest, ScenesThatCommandsBuildReadBack) {
     }
 }
 
-// The deepest scene allowed is saved and read on the document thread's stack;
+// The deepest scene allowed is saved and read back;
 // the construction that would go deeper makes nothing.
 TEST_F(DocumentReadBackTest, ConstructionsStopAtTheDeepestScene) {
-    // A point on a segment is two levels below the point before it.
-    const int steps = (MaximumDepth - 1) / 2;
-    BuildSegmentChain(steps);
-    const PointPtr deepest = Scene().points.back();
-    EXPECT_EQ(DependencyDepth(*deepest), 2 * steps + 1);
-    // The deepest point listed first, so the document nests the whole chain.
-    Scene().points.remove(deepest);
-    Scene().points.push_front(deepest);
+    BuildDeepestScene();
+    EXPECT_EQ(DependencyDepth(*Scene().points.front()), 2 * ((MaximumDepth - 1) / 2) + 1);
     ExpectReadsBack();
 
     GameApi& g = GetGame();

@@ -1,9 +1,12 @@
-// Converting label text with glibc's iconv, in one pass with one converter.
+// Converting label text: to GB18030 with the program's own tables, from
+// GB18030 with the C library's iconv, each in one pass.
 #include "document/LabelText.h"
 
 #include <iconv.h>
 
 #include <cerrno>
+
+#include "document/Gb18030.h"
 
 namespace {
 
@@ -49,10 +52,61 @@ std::string Transcode(const char* toCode, const char* fromCode, const std::strin
 constexpr const char* ReplacementUtf8 = "\xEF\xBF\xBD";
 constexpr const char* ReplacementGb18030 = "\x84\x31\xA4\x37";
 
+// The length of the well-formed UTF-8 sequence that starts text[at], its
+// scalar value in `c`; 0 when none starts there (a stray or cut-off byte, an
+// overlong form, a surrogate, a value beyond U+10FFFF).
+std::size_t DecodeUtf8(const std::string& text, std::size_t at, char32_t& c) {
+    const auto byte = [&](std::size_t i) -> unsigned {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0x100;
+    };
+    const unsigned lead = byte(0);
+    std::size_t length = 0;
+    // The range of the second byte, which rules out overlong forms,
+    // surrogates and values beyond U+10FFFF.
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned next = byte(i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string LabelTextForDocument(const std::string& text, TextConversionWork* work) {
-    return Transcode("GB18030", "UTF-8", text, ReplacementGb18030, work);
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, at, c);
+        // A byte that starts no character is passed over alone, as iconv
+        // does; a character without a code is written as U+FFFD whole.
+        if (length == 0 || !AppendGb18030(c, bytes)) bytes += ReplacementGb18030;
+        at += length == 0 ? 1 : length;
+    }
+    if (work) work->bytesScanned += text.size();
+    return bytes;
 }
 
 std::string LabelTextFromDocument(const std::string& bytes, TextConversionWork* work) {

@@ -9,6 +9,9 @@
 // Reading: every library version that Boost's own text archive reads, with
 // limits on what a file can make the reader allocate, and the load context
 // into which a read puts everything that is not a scene object.
+//
+// Both recurse only to a nesting limit, however deeply the document nests its
+// objects (see NestingCut.h).
 #pragma once
 
 // library_version_type.hpp must come before list.hpp, and shared_ptr_132.hpp
@@ -32,6 +35,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/NestingCut.h"
+#include "document/ValueTape.h"
 #include "shapes/Shape.h"
 #include "view/CoordinateRegistry.h"
 #include "view/ViewState.h"
@@ -89,10 +94,47 @@ private:
 };
 
 class SceneOArchive : public Version3OArchive<SceneOArchive> {
+    using Base = Version3OArchive<SceneOArchive>;
+
 public:
     using Version3OArchive::Version3OArchive;
-    // How deeply objects are being written inside one another right now.
-    int nesting = 0;
+    void SetNestingLimit(NestingLimit limit) { nestingLimit = limit; }
+
+    // Boost writes every pointer and every object's data through these: an
+    // object's data that would start below the nesting limit is cut off.
+    void save_pointer(const void* t, const boost::archive::detail::basic_pointer_oserializer* bpos);
+    void save_object(const void* x, const boost::archive::detail::basic_oserializer& bos);
+
+private:
+    struct WrittenObject {
+        const void* address = nullptr;
+        const boost::archive::detail::basic_oserializer* serializer = nullptr;
+    };
+    struct Level {
+        WrittenObject object;
+    };
+    // Takes what is written while an object is gone through again.
+    class Discard : public std::streambuf {
+        int overflow(int c) override { return traits_type::not_eof(c); }
+        std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    };
+
+    template <class Write>
+    void WriteLevel(Level& level, Write write);
+    void WriteData(Level& level);
+    void WriteRest(Level& level, const WrittenObject& inner);
+    void StopDiscarding();
+
+    NestingLimit nestingLimit;
+    // How many objects' data are being written inside one another now.
+    int depth = 0;
+    // The object whose pointer Boost is writing, until its data starts.
+    const void* pointee = nullptr;
+    // While an object is gone through again: the object whose pointer ends
+    // it, and the stream's own buffer.
+    const void* discardingUntil = nullptr;
+    Discard discard;
+    std::streambuf* kept = nullptr;
 };
 
 // One reference on each reference count of the oldest layout that a read made,
@@ -126,8 +168,6 @@ struct LoadContext {
     int nextButtonTop = 0;
     // No count or string length in a document can exceed its size in bytes.
     std::size_t inputSize = 0;
-    // How deeply objects are being read inside one another right now.
-    int nesting = 0;
     // Every object the read has made through a pointer, with its class.
     std::unordered_map<const void*, const boost::serialization::extended_type_info*> created;
     // Every shape the read has made; alive while the archive is.
@@ -144,6 +184,23 @@ public:
         init();
     }
     LoadContext& context() { return context_; }
+    void SetNestingLimit(NestingLimit limit) { nestingLimit = limit; }
+
+    // The object a read has just made, whose data comes next.
+    void NoteMade(void* object) { made = object; }
+    // While an object is made from what it reads (the reference counts of the
+    // oldest layout), nothing may be cut off: a cut could not go back into
+    // making it. What would be is refused.
+    class Making {
+    public:
+        explicit Making(SceneIArchive& ar) : ar(ar) { ++ar.making; }
+        ~Making() { --ar.making; }
+        Making(const Making&) = delete;
+        Making& operator=(const Making&) = delete;
+
+    private:
+        SceneIArchive& ar;
+    };
 
     // Boost resolves a pointer that names an object read before without
     // checking that the object has the class the pointer names, so a broken
@@ -158,6 +215,8 @@ public:
     // checking it, so the reader counts the classes Boost has registered,
     // the same way, and refuses any other number (see load_override).
     void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+    // Also where an object's data that would start below the nesting limit
+    // is cut off.
     void load_object(void* t, const boost::archive::detail::basic_iserializer& bis);
 
 protected:
@@ -165,7 +224,14 @@ protected:
     friend class boost::archive::basic_text_iarchive<SceneIArchive>;
     friend class boost::archive::load_access;
 
-    using Base::load;
+    // Every value is read through here, and kept for an object that a cut
+    // may make the read go through again, which takes the kept values back.
+    template <class T>
+    void load(T& t) {
+        if (Level* again = GoingThroughAgain()) return again->tape.Take(t);
+        Base::load(t);
+        Keep(t);
+    }
     using Base::load_override;
     // A pointer names a class registered before it (the static class of the
     // pointer always is), or, through a pointer to a base class, the next
@@ -180,7 +246,61 @@ protected:
     void load(std::string& s);
 
 private:
+    struct ReadObject {
+        void* address = nullptr;
+        const boost::archive::detail::basic_iserializer* serializer = nullptr;
+    };
+    // What a pointer read gave.
+    struct PointerRead {
+        void* address;
+        const boost::archive::detail::basic_pointer_iserializer* serializer;
+    };
+    struct Level {
+        ReadObject object;
+        // The values its data took, for a level that can be left.
+        ValueTape tape;
+        // While it is gone through again: the object whose pointer ends that.
+        ReadObject inner;
+        bool again = false;
+    };
+
+    Level* GoingThroughAgain() const {
+        return reading.empty() || !reading.back() || !reading.back()->again ? nullptr
+                                                                            : reading.back();
+    }
+    // Stands in a tape for the number of an object held by value that Boost
+    // tracks (a point's start, a base part of a class that pointers name):
+    // going through it again, Boost would take it for an object read before
+    // and skip its data, so the archive reads its data itself.
+    struct TrackedObject {};
+    // A class's own information is read once, where the class first comes;
+    // going through an object again never asks for it.
+    template <class T>
+    void Keep(const T& t) {
+        if (reading.empty() || !reading.back()) return;
+        if (std::is_same<T, boost::archive::object_id_type>::value)
+            reading.back()->tape.Put(TrackedObject{});
+        else if (!std::is_same<T, boost::archive::tracking_type>::value &&
+                 !std::is_same<T, boost::archive::version_type>::value)
+            reading.back()->tape.Put(t);
+    }
+    const boost::archive::detail::basic_pointer_iserializer* HandBackPointer(Level& level,
+                                                                             void*& t);
+    template <class Read>
+    void ReadLevel(Level& level, Read read);
+    void ReadData(Level& level);
+    void ReadRest(Level& level, const ReadObject& inner);
+
     LoadContext& context_;
+    NestingLimit nestingLimit;
+    // How many objects' data are being read inside one another now.
+    int depth = 0;
+    void* made = nullptr;
+    int making = 0;
+    // For each object being read, innermost last, the level that keeps its
+    // values (null where nothing is kept: above the catching depth, and in a
+    // pointer's own record).
+    std::vector<Level*> reading;
     std::set<const boost::archive::detail::basic_iserializer*> registeredClasses;
     // Set from a pointer's start until its class number is read: whether that
     // pointer's static class may hold a class the document names.

@@ -57,12 +57,17 @@ constexpr std::size_t MaximumDocumentSize = std::size_t(256) << 20;
 
 // The whole input, or false when it cannot be read, is larger than any
 // document or does not start as one: reading stops at the first chunk that
-// shows it is something else.
+// shows it is something else. The chunks go straight into `bytes`, not
+// through the stack, which may be small where there are no threads.
 bool ReadAll(std::istream& in, std::string& bytes) {
-    char chunk[1 << 16];
+    constexpr std::size_t Chunk = 1 << 16;
     DocumentStart start = DocumentStart::Undecided;
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + Chunk);
+        in.read(&bytes[had], static_cast<std::streamsize>(Chunk));
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() == had) break;
         if (bytes.size() > MaximumDocumentSize) return false;
         if (start == DocumentStart::Undecided) start = CheckDocumentStart(bytes.data(), bytes.size());
         if (start == DocumentStart::NotDocument) return false;
@@ -119,9 +124,11 @@ void Commit(Game& game, Container& loaded, CCoordinatePtr& axes, LoadContext& co
 // Reads the two top-level objects into fresh ones. While the archive lives it
 // owns every object it made; when anything fails, their links are undone
 // before it goes, so objects holding each other are freed with it.
-bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadContext& context) {
+bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadContext& context,
+               NestingLimit most) {
     SceneIArchive archive(in, context);
-    const bool read = RunOnDeepStack([&] {
+    const bool read = RunOnDocumentStack([&](NestingLimit limit) {
+        archive.SetNestingLimit(limit.Within(most));
         archive >> loaded >> axes;
         return true;
     });
@@ -140,7 +147,8 @@ bool ReadFresh(std::istream& in, Container& loaded, CCoordinatePtr& axes, LoadCo
 
 // Reads a whole document held in memory into the engine; nothing changes
 // unless it succeeds.
-bool ReadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
+bool ReadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state,
+                       NestingLimit most) {
     if (size > MaximumDocumentSize) return false;
     if (CheckDocumentStart(bytes, size) != DocumentStart::Document) return false;
     ByteView view(bytes, size);
@@ -154,7 +162,7 @@ bool ReadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& s
     context.view = View();
     Container loaded;
     CCoordinatePtr axes;
-    if (!ReadFresh(document, loaded, axes, context)) return false;
+    if (!ReadFresh(document, loaded, axes, context, most)) return false;
     Commit(game, loaded, axes, context, state);
     return true;
 }
@@ -162,8 +170,9 @@ bool ReadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& s
 // ReadDocumentBytes, after which the scene it let go of (the engine's old one
 // or the refused read, both freed with the read's context) leaves nothing
 // behind in the registry.
-bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state) {
-    const bool read = ReadDocumentBytes(bytes, size, game, state);
+bool LoadDocumentBytes(const char* bytes, std::size_t size, Game& game, State& state,
+                       NestingLimit most = NestingLimit()) {
+    const bool read = ReadDocumentBytes(bytes, size, game, state, most);
     ForgetGoneRecords();
     return read;
 }
@@ -197,11 +206,12 @@ bool WouldRead(const Game& game) {
 
 }  // namespace
 
-bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
+bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits, NestingLimit most) {
     try {
-        const bool written = RunOnDeepStack([&] {
+        const bool written = RunOnDocumentStack([&](NestingLimit limit) {
             SceneOArchive archive(out, digits == FloatDigits::Exact ? SceneOArchive::ExactDigits
                                                                     : SceneOArchive::DocumentDigits);
+            archive.SetNestingLimit(limit.Within(most));
             archive.SetSceneVersion(SceneHasRoundKinds(game.scene) ? 2 : 1);
             archive << game.scene << game.axes;
             return true;
@@ -214,10 +224,11 @@ bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
     }
 }
 
-bool LoadScene(std::istream& in, Game& game, State& state) {
+bool LoadScene(std::istream& in, Game& game, State& state, NestingLimit most) {
     try {
         std::string bytes;
-        return ReadAll(in, bytes) && LoadDocumentBytes(bytes.data(), bytes.size(), game, state);
+        return ReadAll(in, bytes) &&
+               LoadDocumentBytes(bytes.data(), bytes.size(), game, state, most);
     } catch (...) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameApi.h"
+#include "document/NestingCut.h"
 
 class Game;
 
@@ -16,15 +17,18 @@ class Game;
 // which may round a float by one unit in its last place), or exactly.
 enum class FloatDigits { AsDocuments, Exact };
 
-// Writes the engine's scene. Returns false when anything failed.
-bool SaveScene(std::ostream& out, const Game& game,
-               FloatDigits digits = FloatDigits::AsDocuments);
+// Writes the engine's scene. Returns false when anything failed. Objects are
+// written inside one another by recursion no deeper than the stack holds, nor
+// than `most` (tests and the fuzzer lower it to make documents go on after
+// cuts, which changes no byte).
+bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits = FloatDigits::AsDocuments,
+               NestingLimit most = NestingLimit());
 
 // Reads a scene into the engine. On success the read scene replaces the
 // engine's scene, coordinate registry, axes, button column and view, the
 // dropped scene is freed, `state` receives the view values and the result is
-// true. On failure nothing changes.
-bool LoadScene(std::istream& in, Game& game, State& state);
+// true. On failure nothing changes. `most` as for SaveScene.
+bool LoadScene(std::istream& in, Game& game, State& state, NestingLimit most = NestingLimit());
 
 // The scene kept in memory to be put back later (undo): the document with
 // exact floats, followed by the current point's position in the point list.

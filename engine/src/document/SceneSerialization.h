@@ -9,8 +9,6 @@
 
 #include <type_traits>
 
-#include "document/DeepStack.h"
-
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/list.hpp>
@@ -98,38 +96,6 @@ BOOST_SERIALIZATION_SPLIT_FREE(Label)
 
 namespace document_detail {
 
-// Objects written or read inside one another nest the archive's calls as
-// deeply. The program's writer and reader count the nesting the same way and
-// give up beyond MaximumNesting (DeepStack.h), so the stack they run on always
-// holds it and the reader takes everything the writer wrote. Other archives
-// (a test's writer of older forms) do not count.
-template <class Archive>
-struct Nesting {
-    explicit Nesting(Archive&) {}
-};
-
-struct CountedNesting {
-    explicit CountedNesting(int& depth) : depth(depth) {
-        if (++depth > MaximumNesting)
-            throw boost::archive::archive_exception(
-                boost::archive::archive_exception::other_exception);
-    }
-    ~CountedNesting() { --depth; }
-    CountedNesting(const CountedNesting&) = delete;
-    CountedNesting& operator=(const CountedNesting&) = delete;
-    int& depth;
-};
-
-template <>
-struct Nesting<SceneIArchive> : CountedNesting {
-    explicit Nesting(SceneIArchive& ar) : CountedNesting(ar.context().nesting) {}
-};
-
-template <>
-struct Nesting<SceneOArchive> : CountedNesting {
-    explicit Nesting(SceneOArchive& ar) : CountedNesting(ar.nesting) {}
-};
-
 // Makes an object that a read met for the first time and notes it with its
 // class (see SceneIArchive::load_pointer). The shared-pointer bookkeeping of
 // the archive owns it from that moment: Boost itself would lose an object
@@ -144,6 +110,7 @@ void Construct(SceneIArchive& ar, T* object, Arguments... arguments) {
     boost::shared_ptr<T> owner;
     ar.get_helper<Helper>(boost::serialization::shared_ptr_helper_id).reset(owner, object);
     if constexpr (std::is_base_of<Shape, T>::value) ar.context().readShapes.push_back(object);
+    ar.NoteMade(object);
 }
 
 // The layout the archive writes the scene in: the one it was told for the
@@ -213,7 +180,10 @@ template <class P, class D>
 void load_construct_data(SceneIArchive& ar, boost_132::detail::sp_counted_base_impl<P, D>* count,
                          const unsigned int) {
     P object;
-    ar >> make_nvp("ptr", object);
+    {
+        SceneIArchive::Making making(ar);
+        ar >> make_nvp("ptr", object);
+    }
     // Boost's own form: a count that never deletes, starting at zero.
     ::new (count) boost_132::detail::sp_counted_base_impl<
         P, boost_132::serialization::detail::null_deleter>(
@@ -223,6 +193,7 @@ void load_construct_data(SceneIArchive& ar, boost_132::detail::sp_counted_base_i
     ar.context().created[count] = &boost::serialization::singleton<
         typename boost::serialization::type_info_implementation<
             boost_132::detail::sp_counted_base_impl<P, D>>::type>::get_const_instance();
+    ar.NoteMade(count);
 }
 
 template <class Archive>
@@ -267,7 +238,6 @@ void serialize(Archive& ar, Point& p, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, PointNormal& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.coordinates;
 }
 
@@ -278,19 +248,16 @@ void load_construct_data(Archive& ar, PointNormal* p, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, PointOL& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.line & p.t & p.step;
 }
 
 template <class Archive>
 void serialize(Archive& ar, PointLL& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.line1 & p.line2;
 }
 
 template <class Archive>
 void serialize(Archive& ar, PointLF& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.line & p.face;
 }
 
@@ -301,7 +268,6 @@ void serialize(Archive& ar, PointNP::Pair& pair, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, PointNP& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.pairs;
 }
 
@@ -312,99 +278,83 @@ void serialize(Archive& ar, PointPNV::Pair& pair, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, PointPNV& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.pairs & p.base;
 }
 
 template <class Archive>
 void serialize(Archive& ar, PointPVV& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.base & p.line1 & p.line2;
 }
 
 template <class Archive>
 void serialize(Archive& ar, ConPointMore& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.points;
 }
 
 template <class Archive>
 void serialize(Archive& ar, PointOnCircle& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.solid & p.angle & p.step;
 }
 
 template <class Archive>
 void serialize(Archive& ar, RoundSolid& round, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(round) & round.kind & round.points & round.solid;
 }
 
 template <class Archive>
 void serialize(Archive& ar, CLine& line, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(line) & line.a & line.b & line.face1 & line.face2;
 }
 
 template <class Archive>
 void serialize(Archive& ar, Face& face, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(face) & face.vertices & face.edges & face.centroid;
 }
 
 template <class Archive>
 void serialize(Archive& ar, Polyhedron& solid, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(solid) & solid.vertices & solid.edges & solid.faces & solid.centroid;
 }
 
 template <class Archive>
 void serialize(Archive& ar, PointEdgePlane& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.edge & p.plane1 & p.plane2 & p.plane3;
 }
 
 template <class Archive>
 void serialize(Archive& ar, SectionFace& face, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Face>(face) & face.crossings;
 }
 
 template <class Archive>
 void serialize(Archive& ar, RoundSection& section, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Face>(section) & section.solid & section.plane1 & section.plane2 &
         section.plane3;
 }
 
 template <class Archive>
 void serialize(Archive& ar, CutPiece& piece, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Polyhedron>(piece) & piece.source & piece.plane1 & piece.plane2 &
         piece.plane3 & piece.crossings & piece.side;
 }
 
 template <class Archive>
 void serialize(Archive& ar, SolidNet& net, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(net) & net.solid & net.base & net.parents & net.opening;
 }
 
 template <class Archive>
 void serialize(Archive& ar, RoundNet& net, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(net) & net.round & net.opening;
 }
 
 template <class Archive>
 void serialize(Archive& ar, NetPoint& p, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Point>(p) & p.net & p.face & p.vertex;
 }
 
 template <class Archive>
 void serialize(Archive& ar, CCoordinate& axes, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(axes);
     for (CLinePtr& axis : axes.axis) ar & axis;
 }
@@ -412,7 +362,6 @@ void serialize(Archive& ar, CCoordinate& axes, const unsigned int) {
 // Label text is held as UTF-8 and stored in the document's code page.
 template <class Archive>
 void save(Archive& ar, const Label& label, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar << base_object<Shape>(label) << label.anchor;
     const std::string bytes = LabelTextForDocument(label.text);
     ar << bytes;
@@ -420,7 +369,6 @@ void save(Archive& ar, const Label& label, const unsigned int) {
 
 template <class Archive>
 void load(Archive& ar, Label& label, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     std::string bytes;
     ar >> base_object<Shape>(label) >> label.anchor >> bytes;
     label.text = LabelTextFromDocument(bytes);
@@ -428,39 +376,33 @@ void load(Archive& ar, Label& label, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, Button& button, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<Shape>(button) & button.moves & button.rotaters & button.shapes & button.on &
         button.bottom & button.left & button.right & button.top;
 }
 
 template <class Archive>
 void serialize(Archive& ar, ::Move& move, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & move.pointOnLine & move.reserved & move.freePoint & move.guide & move.origin &
         move.offset & move.speed;
 }
 
 template <class Archive>
 void serialize(Archive& ar, CircleMove& move, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<::Move>(move) & move.pointOnCircle;
 }
 
 template <class Archive>
 void serialize(Archive& ar, NetMove& move, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<::Move>(move) & move.net;
 }
 
 template <class Archive>
 void serialize(Archive& ar, RoundNetMove& move, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & base_object<::Move>(move) & move.net;
 }
 
 template <class Archive>
 void serialize(Archive& ar, Rotater& rotater, const unsigned int) {
-    document_detail::Nesting<Archive> nesting(ar);
     ar & rotater.axis & rotater.targets & rotater.reserved;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "change/ChangeCounters.h"
+#include "document/DeepStack.h"
 #include "document/SceneDocument.h"
 #include "game/Game.h"
 #include "measure/SelectionMeasures.h"
@@ -303,26 +304,37 @@ namespace {
 // What the last SaveFile met; the facade is one per process, and so is this.
 SaveProblem lastSaveProblem = SaveProblemNone;
 
+// Runs a document command; when it found no stack to work on, it says so in
+// the last message (the scene is as it was).
+template <class Result, class Work>
+Result DocumentCommand(Result failed, Work&& work) {
+    const unsigned long withoutRoom = DocumentWorkWithoutRoom();
+    const Result result = Shielded(failed, std::forward<Work>(work));
+    if (DocumentWorkWithoutRoom() != withoutRoom)
+        Scene().lastRefusal = {"document.no.stack", "栈空间不够，无法读写文档；场景没有改变"};
+    return result;
+}
+
 }  // namespace
 
 int GameApi::SaveFile(const char* path, int kind) {
     lastSaveProblem = SaveProblemNotWritten;
     if (kind != 0) return 0;
     lastSaveProblem =
-        Shielded(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
+        DocumentCommand(SaveProblemNotWritten, [path] { return SaveSceneFile(path, TheGame()); });
     return lastSaveProblem == SaveProblemNone ? 1 : 0;
 }
 
 int GameApi::GetSaveProblem() { return lastSaveProblem; }
 
 int GameApi::LoadFile(const char* path, State& state) {
-    const int loaded = Shielded(0, [&] { return LoadSceneFile(path, TheGame(), state); });
+    const int loaded = DocumentCommand(0, [&] { return LoadSceneFile(path, TheGame(), state); });
     if (loaded) CountChange(EveryChange);
     return loaded;
 }
 
 int GameApi::SaveSnapshot(std::string& bytes) {
-    return Shielded(0, [&] {
+    return DocumentCommand(0, [&] {
         std::string written;
         if (!::SaveSnapshot(written, TheGame())) return 0;
         bytes.swap(written);
@@ -331,7 +343,8 @@ int GameApi::SaveSnapshot(std::string& bytes) {
 }
 
 int GameApi::LoadSnapshot(const std::string& bytes, State& state) {
-    const int loaded = Shielded(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
+    const int loaded =
+        DocumentCommand(0, [&] { return ::LoadSnapshot(bytes, TheGame(), state) ? 1 : 0; });
     if (loaded) CountChange(EveryChange);
     return loaded;
 }
