@@ -17,6 +17,7 @@
 #include "document/SceneCheck.h"
 #include "document/SceneSerialization.h"
 #include "document/SceneVersion.h"
+#include "document/WrittenRecords.h"
 #include "game/Game.h"
 #include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
@@ -192,7 +193,7 @@ void RestoreCurrentPoint(Container& scene, long position) {
 
 // Whether a read would take the engine's scene as it is now.
 bool WouldRead(const Game& game) {
-    return IsSoundScene(game.scene, game.axes, View(), CoordinateRegistry());
+    return IsSoundScene(game.scene, game.axes, View(), WrittenRecords(game));
 }
 
 }  // namespace
@@ -203,6 +204,8 @@ bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits) {
             SceneOArchive archive(out, digits == FloatDigits::Exact ? SceneOArchive::ExactDigits
                                                                     : SceneOArchive::DocumentDigits);
             archive.SetSceneVersion(SceneHasRoundKinds(game.scene) ? 2 : 1);
+            const std::list<CoordinateRecord> records = WrittenRecords(game);
+            archive.SetRecords(&records);
             archive << game.scene << game.axes;
             return true;
         });

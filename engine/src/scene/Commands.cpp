@@ -3,7 +3,9 @@
 // screen that a click switches; codes 2 and 3 drop the newest or every button.
 #include <boost/pointer_cast.hpp>
 #include <iterator>
+#include <unordered_set>
 
+#include "scene/Cascade.h"
 #include "scene/Container.h"
 #include "scene/ListMembership.h"
 #include "scene/SceneLinks.h"
@@ -17,15 +19,6 @@ void AppendShapes(const List& from, std::list<ShapePtr>& into) {
 
 void ShowShapes(const ButtonPtr& button, int visible) {
     for (const ShapePtr& shape : button->shapes) shape->SetVisible(visible);
-}
-
-// Every entry of `selected` leaves `kindList` and `all`.
-template <class Selected, class KindList>
-void RemoveSelected(const Selected& selected, KindList& kindList, std::list<ShapePtr>& all) {
-    for (const auto& shape : selected) {
-        RemoveAll(kindList, shape);
-        RemoveAll(all, shape);
-    }
 }
 
 template <class List>
@@ -201,23 +194,35 @@ void Container::Hide(int code) {
     }
 }
 
-void Container::Delete(int) {
-    // Only the scene's lists let go: whatever else holds a deleted object
-    // (segments, dependent points, animators, buttons) keeps using it. What
-    // the scene can no longer reach at all has left it for good; its links are
-    // undone so that objects holding each other (a point and its label) are freed.
+int Container::Delete(int) {
+    // The selection leaves the scene's lists, and so does everything computed
+    // from it, in one pass over each list. Motions and buttons that hold a
+    // deleted object keep it and go on using it. What the scene can no longer
+    // reach at all has left it for good; its links are undone so that objects
+    // holding each other (a point and its label) are freed.
+    const std::unordered_set<const Shape*> gone = DeletedWithSelection(*this);
     const std::vector<ShapePtr> before = ReachableShapes(*this);
-    RemoveSelected(selectedOthers, others, allShapes);
-    RemoveSelected(selectedPoints, points, allShapes);
-    RemoveSelected(selectedLines, lines, allShapes);
-    RemoveSelected(selectedFaces, faces, allShapes);
-    RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
-    RemoveSelected(selectedRounds, rounds, allShapes);
+    const auto removed = [&gone](const auto& shape) { return gone.count(shape.get()) != 0; };
+    // Objects that left a list, each once.
+    std::unordered_set<const Shape*> left;
+    const auto removeFrom = [&](auto& list) {
+        for (const auto& shape : list)
+            if (removed(shape)) left.insert(shape.get());
+        list.remove_if(removed);
+    };
+    removeFrom(others);
+    removeFrom(points);
+    removeFrom(lines);
+    removeFrom(faces);
+    removeFrom(polyhedra);
+    removeFrom(rounds);
+    removeFrom(allShapes);
     ClearSelected();
     // The current point stays current even when deleted; it is freed once
     // another point takes its place.
-    currentPointDeleted = currentPoint && !Contains(points, currentPoint);
+    if (currentPoint && gone.count(currentPoint.get())) currentPointDeleted = true;
     ReleaseUnreachable(before, *this);
+    return static_cast<int>(left.size());
 }
 
 void Container::MakeCurrent(const PointPtr& point) {

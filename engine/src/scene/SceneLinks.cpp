@@ -108,6 +108,15 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
     }
 }
 
+void ForEachOwnPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
+    if (auto* face = dynamic_cast<Face*>(&shape)) {
+        VisitAll(face->edges, visit);
+    } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
+        VisitAll(solid->edges, visit);
+        VisitAll(solid->faces, visit);
+    }
+}
+
 void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
     ForEachPart(shape, visit);
     visit(shape.label);
@@ -121,7 +130,9 @@ void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit
     }
 }
 
-std::vector<ShapePtr> ReachableShapes(const Container& scene) {
+namespace {
+
+std::vector<ShapePtr> ReachableFrom(const Container& scene, bool withCurrentPoint) {
     std::unordered_set<Shape*> seen;
     std::vector<ShapePtr> reached;
     std::vector<Shape*> pending;
@@ -131,7 +142,7 @@ std::vector<ShapePtr> ReachableShapes(const Container& scene) {
         pending.push_back(shape.get());
     };
     visit(scene.coordinateFrame);
-    visit(scene.currentPoint);
+    if (withCurrentPoint) visit(scene.currentPoint);
     VisitAll(scene.allShapes, visit);
     VisitAll(scene.others, visit);
     VisitAll(scene.points, visit);
@@ -155,6 +166,12 @@ std::vector<ShapePtr> ReachableShapes(const Container& scene) {
     }
     return reached;
 }
+
+}  // namespace
+
+std::vector<ShapePtr> ReachableShapes(const Container& scene) { return ReachableFrom(scene, true); }
+
+std::vector<ShapePtr> WrittenShapes(const Container& scene) { return ReachableFrom(scene, false); }
 
 void ReleaseLinks(Shape& shape) {
     shape.label.reset();
