@@ -2,21 +2,20 @@
 // read backwards: from each object to what is computed from it.
 #include "scene/Cascade.h"
 
-#include <cstddef>
-#include <unordered_map>
+#include <functional>
 #include <utility>
-#include <vector>
 
 #include "scene/Container.h"
 #include "scene/SceneLinks.h"
 
 namespace {
 
-// Every object the members of the scene's lists are computed from, with an
-// arc from each object to each object that goes when it goes.
+// Every object the members of the scene's lists are computed from, each
+// numbered by the walk's marks, with an arc from each object to each object
+// that goes when it goes.
 class GoesWithGraph {
 public:
-    explicit GoesWithGraph(const Container& scene) {
+    GoesWithGraph(const Container& scene, const WalkMarks& marks) : marks(marks) {
         for (const auto* list : {&scene.allShapes, &scene.others}) AddMembers(*list);
         AddMembers(scene.points);
         AddMembers(scene.lines);
@@ -25,57 +24,57 @@ public:
         AddMembers(scene.rounds);
         // Each node's parts and own parts are read once; the nodes they add
         // are read in their turn.
-        for (std::size_t node = 0; node < nodes.size(); ++node) {
-            Shape& shape = *nodes[node];
-            ForEachPart(shape, [&](const ShapePtr& part) {
-                if (part) arcs.emplace_back(Node(part.get()), node);
-            });
-            ForEachOwnPart(shape, [&](const ShapePtr& part) {
-                if (part) arcs.emplace_back(node, Node(part.get()));
-            });
+        std::size_t node = 0;
+        const std::function<void(const ShapePtr&)> part = [&](const ShapePtr& p) {
+            if (p) arcs.emplace_back(Node(*p), node);
+        };
+        const std::function<void(const ShapePtr&)> ownPart = [&](const ShapePtr& p) {
+            if (p) arcs.emplace_back(node, Node(*p));
+        };
+        arcs.reserve(2 * nodes.size());
+        for (; node < nodes.size(); ++node) {
+            ForEachPart(*nodes[node], part);
+            ForEachOwnPart(*nodes[node], ownPart);
         }
         Index();
     }
 
-    // The members among `selected` and everything that goes with them.
-    template <class Selection>
-    std::unordered_set<const Shape*> Closure(const Selection& selections) const {
-        std::vector<char> goes(nodes.size(), 0);
+    // Marks in `goes` the members among `selected` and everything that goes
+    // with them; returns how many members go.
+    int Close(const std::vector<Shape*>& selected, std::vector<char>& goes) const {
+        goes.assign(nodes.size(), 0);
         std::vector<std::size_t> pending;
         const auto mark = [&](std::size_t node) {
             if (goes[node]) return;
             goes[node] = 1;
             pending.push_back(node);
         };
-        for (const Shape* shape : selections) {
-            const auto found = index.find(shape);
-            if (found != index.end() && member[found->second]) mark(found->second);
-        }
+        for (Shape* shape : selected)
+            if (shape && marks.Met(*shape) && member[marks.PlaceOf(*shape)])
+                mark(marks.PlaceOf(*shape));
         while (!pending.empty()) {
             const std::size_t node = pending.back();
             pending.pop_back();
             for (std::size_t arc = first[node]; arc < first[node + 1]; ++arc) mark(targets[arc]);
         }
-        std::unordered_set<const Shape*> gone;
-        for (std::size_t node = 0; node < nodes.size(); ++node)
-            if (goes[node]) gone.insert(nodes[node]);
-        return gone;
+        int going = 0;
+        for (std::size_t node = 0; node < nodes.size(); ++node) going += goes[node] && member[node];
+        return going;
     }
 
 private:
     template <class List>
     void AddMembers(const List& list) {
         for (const auto& shape : list)
-            if (shape) member[Node(shape.get())] = 1;
+            if (shape) member[Node(*shape)] = 1;
     }
 
-    std::size_t Node(Shape* shape) {
-        const auto added = index.emplace(shape, nodes.size());
-        if (added.second) {
-            nodes.push_back(shape);
+    std::size_t Node(Shape& shape) {
+        if (marks.Meet(shape, nodes.size())) {
+            nodes.push_back(&shape);
             member.push_back(0);
         }
-        return added.first->second;
+        return marks.PlaceOf(shape);
     }
 
     // The arcs grouped by their source: those of node n are targets[first[n]
@@ -90,7 +89,7 @@ private:
         std::vector<std::pair<std::size_t, std::size_t>>().swap(arcs);
     }
 
-    std::unordered_map<const Shape*, std::size_t> index;
+    const WalkMarks& marks;
     std::vector<Shape*> nodes;
     std::vector<char> member;
     std::vector<std::pair<std::size_t, std::size_t>> arcs;
@@ -99,20 +98,20 @@ private:
 };
 
 template <class List>
-void AppendRaw(const List& list, std::vector<const Shape*>& into) {
+void AppendRaw(const List& list, std::vector<Shape*>& into) {
     for (const auto& shape : list) into.push_back(shape.get());
 }
 
 }  // namespace
 
-std::unordered_set<const Shape*> DeletedWithSelection(const Container& scene) {
-    std::vector<const Shape*> selected;
+Deletion::Deletion(const Container& scene) {
+    std::vector<Shape*> selected;
     AppendRaw(scene.selectedOthers, selected);
     AppendRaw(scene.selectedPoints, selected);
     AppendRaw(scene.selectedLines, selected);
     AppendRaw(scene.selectedFaces, selected);
     AppendRaw(scene.selectedPolyhedra, selected);
     AppendRaw(scene.selectedRounds, selected);
-    if (selected.empty()) return {};
-    return GoesWithGraph(scene).Closure(selected);
+    if (selected.empty()) return;
+    goingMembers = GoesWithGraph(scene, marks).Close(selected, goes);
 }

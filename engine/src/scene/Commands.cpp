@@ -3,7 +3,6 @@
 // screen that a click switches; codes 2 and 3 drop the newest or every button.
 #include <boost/pointer_cast.hpp>
 #include <iterator>
-#include <unordered_set>
 
 #include "scene/Cascade.h"
 #include "scene/Container.h"
@@ -12,8 +11,8 @@
 
 namespace {
 
-template <class List>
-void AppendShapes(const List& from, std::list<ShapePtr>& into) {
+template <class List, class Shapes>
+void AppendShapes(const List& from, Shapes& into) {
     into.insert(into.end(), from.begin(), from.end());
 }
 
@@ -31,9 +30,12 @@ void Recolour(const List& list, int colour) {
 // other), so that it is freed with them.
 template <class Drop>
 void DropButtons(Container& scene, Drop&& drop) {
-    const std::vector<ShapePtr> before = ReachableShapes(scene);
+    std::vector<ShapePtr> buttons;
+    AppendShapes(scene.hideButtons, buttons);
+    AppendShapes(scene.motionButtons, buttons);
+    AppendShapes(scene.rotationButtons, buttons);
     drop();
-    ReleaseUnreachable(before, scene);
+    ReleaseUnreachable(buttons, scene);
 }
 
 // Places a button in the next slot of the automatic column.
@@ -200,29 +202,32 @@ int Container::Delete(int) {
     // deleted object keep it and go on using it. What the scene can no longer
     // reach at all has left it for good; its links are undone so that objects
     // holding each other (a point and its label) are freed.
-    const std::unordered_set<const Shape*> gone = DeletedWithSelection(*this);
-    const std::vector<ShapePtr> before = ReachableShapes(*this);
-    const auto removed = [&gone](const auto& shape) { return gone.count(shape.get()) != 0; };
-    // Objects that left a list, each once.
-    std::unordered_set<const Shape*> left;
-    const auto removeFrom = [&](auto& list) {
-        for (const auto& shape : list)
-            if (removed(shape)) left.insert(shape.get());
-        list.remove_if(removed);
+    std::vector<ShapePtr> left;
+    AppendShapes(selectedOthers, left);
+    AppendShapes(selectedPoints, left);
+    AppendShapes(selectedLines, left);
+    AppendShapes(selectedFaces, left);
+    AppendShapes(selectedPolyhedra, left);
+    AppendShapes(selectedRounds, left);
+    const Deletion deletion(*this);
+    const auto goes = [&](const auto& shape) {
+        if (!shape || !deletion.Goes(*shape)) return false;
+        left.push_back(shape);
+        return true;
     };
-    removeFrom(others);
-    removeFrom(points);
-    removeFrom(lines);
-    removeFrom(faces);
-    removeFrom(polyhedra);
-    removeFrom(rounds);
-    removeFrom(allShapes);
-    ClearSelected();
+    others.remove_if(goes);
+    points.remove_if(goes);
+    lines.remove_if(goes);
+    faces.remove_if(goes);
+    polyhedra.remove_if(goes);
+    rounds.remove_if(goes);
+    allShapes.remove_if(goes);
     // The current point stays current even when deleted; it is freed once
     // another point takes its place.
-    if (currentPoint && gone.count(currentPoint.get())) currentPointDeleted = true;
-    ReleaseUnreachable(before, *this);
-    return static_cast<int>(left.size());
+    if (currentPoint && deletion.Goes(*currentPoint)) currentPointDeleted = true;
+    ClearSelected();
+    ReleaseUnreachable(left, *this);
+    return deletion.GoingMembers();
 }
 
 void Container::MakeCurrent(const PointPtr& point) {
@@ -231,9 +236,9 @@ void Container::MakeCurrent(const PointPtr& point) {
         return;
     }
     currentPointDeleted = false;
-    const std::vector<ShapePtr> before = ReachableShapes(*this);
+    const std::vector<ShapePtr> left{currentPoint};
     currentPoint = point;
-    ReleaseUnreachable(before, *this);
+    ReleaseUnreachable(left, *this);
 }
 
 void Container::SetColor(int colour) {

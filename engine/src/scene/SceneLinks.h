@@ -37,8 +37,11 @@ std::vector<ShapePtr> WrittenShapes(const Container& scene);
 // Lets go of every link the shape holds; the shape itself stays valid.
 void ReleaseLinks(Shape& shape);
 
-// ReleaseLinks on every object of `before` that `scene` no longer reaches.
-void ReleaseUnreachable(const std::vector<ShapePtr>& before, const Container& scene);
+// ReleaseLinks on every object that `scene` no longer reaches and that
+// `left` reaches through such objects. `left` holds what has just left the
+// scene's lists, selection, buttons or current point: whatever the scene
+// reached before and reaches no more, it reached through one of them.
+void ReleaseUnreachable(const std::vector<ShapePtr>& left, const Container& scene);
 
 // ReleaseLinks on each, then empties every list of the scene.
 void ReleaseScene(Container& scene);
