@@ -15,29 +15,14 @@
 
 #include <chrono>
 #include <map>
-#include <random>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "GameApi.h"
+#include "SegmentScene.h"
 
 namespace {
-
-// Segments of length up to 1 spread through a cube of side 10 around the origin.
-void BuildSegments(int count) {
-    std::mt19937 random(1);
-    std::uniform_real_distribution<float> place(-5.0f, 5.0f);
-    std::uniform_real_distribution<float> offset(-0.5f, 0.5f);
-    GameApi& game = GetGame();
-    for (int i = 0; i < count; ++i) {
-        const float x = place(random), y = place(random), z = place(random);
-        game.CreatePN(x, y, z, "");
-        game.CreatePN(x + offset(random), y + offset(random), z + offset(random), "");
-        game.ConstructLine();
-        game.ClearSelected();
-    }
-}
 
 // Mean seconds per build, by segment count, of the cases run so far.
 std::map<int, double>& MeanSeconds() {

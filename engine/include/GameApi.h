@@ -146,6 +146,8 @@ public:
     // view angles, then the origin and the pixels per unit, truncated.
     void GetView(State& state);
     // Pixels per unit, horizontally and vertically, from the next frame on.
+    // A unit below 1 maps the window onto no place at all: the view then
+    // keeps both units as they were.
     void SetUnit(int unitX, int unitY);
     // Help lines tying the 3-D cursor to the axes: on (non-zero) or off. Returns 0.
     int HelpLine(int on);
@@ -246,7 +248,11 @@ public:
     void ClearSelected();
     // What a click on a compound object picks: 1 points, 2 lines, 3 faces, 4 solids.
     void SetSelType(int type);
-    void Delete(int what);
+    // Deletes the selected objects and every object computed from them (a
+    // segment on a deleted point, a net of a deleted solid, ...), however
+    // many steps lie between; motions and buttons keep what they hold. The
+    // argument is ignored. Returns how many objects left the scene.
+    int Delete(int what);
     void SetColor(int colour);
     // Codes: 1 do, 2 undo the newest, 3 undo all, 4 do with an on-screen button.
     void Hide(int what);

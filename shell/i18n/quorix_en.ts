@@ -215,6 +215,13 @@ Everything else works as usual.</translation>
         <source>没有绘图库，无法显示图形。</source>
         <translation>No drawing library: the figure cannot be shown.</translation>
     </message>
+    <message numerus="yes">
+        <source>删除了 %n 个对象</source>
+        <translation>
+            <numerusform>Deleted %n object</numerusform>
+            <numerusform>Deleted %n objects</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

@@ -73,6 +73,9 @@ signals:
     void framePresented();
     // A construction made nothing; `reason` says why, in the program's language.
     void constructionRefused(const QString& reason);
+    // A command tells what it did (how many objects a deletion took), in the
+    // program's language.
+    void commandReported(const QString& text);
     // The drawing surface is not available; the view will stay without pictures.
     void surfaceUnavailable(const QString& message);
 

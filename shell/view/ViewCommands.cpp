@@ -66,7 +66,13 @@ const std::vector<CQuorixView::ViewCommand>& CQuorixView::Commands() {
         {ViewOblique, [](CQuorixView&) { GetGame().SetObliqueView(); }, C::Step},
         {EditSelectAll, [](CQuorixView&) { GetGame().SelectAll(); }, C::Refresh},
         {EditClearSelection, [](CQuorixView&) { GetGame().ClearSelected(); }, C::Refresh},
-        {EditDelete, [](CQuorixView&) { GetGame().Delete(0); }, C::Step | C::Rebuild},
+        // What was built on the selection goes with it: the status bar says how much went.
+        {EditDelete,
+         [](CQuorixView& v) {
+             const int gone = GetGame().Delete(0);
+             if (gone > 0) emit v.commandReported(CQuorixView::tr("删除了 %n 个对象", nullptr, gone));
+         },
+         C::Step | C::Rebuild},
         {ConstructPoint,
          [](CQuorixView& v) {
              const std::string label = GetGame().GetFreeLabel();

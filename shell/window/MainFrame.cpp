@@ -227,6 +227,8 @@ void CMainFrame::ConnectViewAndDocument() {
     });
     connect(view, &CQuorixView::constructionRefused, this,
             [this](const QString& reason) { statusBar()->showMessage(reason, RefusalTimeoutMs); });
+    connect(view, &CQuorixView::commandReported, this,
+            [this](const QString& text) { statusBar()->showMessage(text, RefusalTimeoutMs); });
     connect(view, &CQuorixView::surfaceUnavailable, this, [this](const QString& message) {
         auto* box = new QMessageBox(QMessageBox::Warning, StringTable::ApplicationTitle, message,
                                     QMessageBox::Ok, this);

@@ -92,6 +92,9 @@ bool ExerciseDocument(const std::uint8_t* data, std::size_t size) {
     std::string tag;
     for (int next = 0; game.GetNextNode(level, tag, name, selected, next, next == 0); next = 1) {
     }
+    // A turn of the view rewrites every free point's record: whatever a read
+    // accepts must stay finite through it.
+    game.SetView(900, 300, 0);
     std::ostringstream out;
     SaveScene(out, TheGame());
     // What a read accepted and the program then used saves, and what it

@@ -296,7 +296,9 @@ std::string RoundSectionOrNet(std::mt19937& random, bool& made) {
 
 TEST_F(CachedVersusFreshTest, RandomCommandsDrawTheSamePictureAsFreshWork) {
     GameApi& game = GetGame();
-    std::mt19937 random(19);
+    // A seed whose run makes every kind of construction more than once, with
+    // deletions taking what was built on what they delete.
+    std::mt19937 random(37);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     std::uniform_real_distribution<float> place(-4.0f, 4.0f);
     const std::string file = ::testing::TempDir() + "cached-versus-fresh.qrx";

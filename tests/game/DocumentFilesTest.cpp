@@ -185,10 +185,12 @@ TEST_F(DocumentFilesTest, ObjectsThatLeaveTheSceneAreFreed) {
     EXPECT_TRUE(itsLabel.expired());
     GetGame().Delete(0);
 
-    // A point still used by a segment stays, with its label.
+    // A point a rotation still turns stays, with its label (the segment it
+    // is an end of, the rotation's axis, goes with it from the scene).
     GetGame().CreatePN(0, 0, 0, "Q");
     GetGame().CreatePN(2, 0, 0, "");
     GetGame().ConstructLine();
+    GetGame().Rotator(1);
     boost::weak_ptr<Point> end = Scene().points.front();
     GetGame().ClearSelected();
     Scene().selectedPoints = {Scene().points.front()};

@@ -4,6 +4,7 @@
 // list, view).
 #include <gtest/gtest.h>
 
+#include <boost/pointer_cast.hpp>
 #include <boost/weak_ptr.hpp>
 #include <cmath>
 #include <cstdlib>
@@ -11,11 +12,15 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "DocumentTestSupport.h"
 #include "GameFixture.h"
+#include "document/SceneSerialization.h"
+#include "net/SolidNet.h"
 #include "scene/DependencyDepth.h"
 #include "scene/TreeList.h"
+#include "section/CutPiece.h"
 #include "view/CoordinateRegistry.h"
 
 namespace {
@@ -33,27 +38,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static std::string ReadFile(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string ReadFile(const std::string& file) { return FileBytes(file); }
 
-    // Saves, reads back and saves again, through the file and through a snapshot.
-    void ExpectReadsBack() {
-        ASSERT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
-        const std::string saved = ReadFile(path);
-        State state{};
-        ASSERT_EQ(GetGame().LoadFile(path.c_str(), state), 1);
-        ASSERT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
-        EXPECT_EQ(ReadFile(path), saved);
-
-        std::string snapshot;
-        ASSERT_EQ(GetGame().SaveSnapshot(snapshot), 1);
-        ASSERT_EQ(GetGame().LoadSnapshot(snapshot, state), 1);
-        std::string again;
-        ASSERT_EQ(GetGame().SaveSnapshot(again), 1);
-        EXPECT_EQ(again, snapshot);
-    }
+    void ExpectReadsBack() { ::ExpectReadsBack(path); }
 
     // `count` points, each on the segment joining the two before it, as the
     // menus build them: select two points, "线段", "线段上的点".
@@ -71,6 +58,49 @@ protected:
             g.ConstructPoint(2);
         }
         g.ClearSelected();
+    }
+
+    // The tetrahedron A(0,0,0) B(4,0,0) C(0,4,0) D(0,0,4) cut at height 1 by
+    // the plane through P(9,0,1) Q(0,9,1) R(-9,-9,1), and the net of its piece
+    // with four faces, the one around D, at 0.7. Returns R.
+    static PointPtr NetOfCutPiece() {
+        GameApi& g = GetGame();
+        Container& s = Scene();
+        g.CreatePN(0, 0, 0, "A");
+        g.CreatePN(4, 0, 0, "B");
+        g.CreatePN(0, 4, 0, "C");
+        g.CreatePN(0, 0, 4, "D");
+        g.CreatePolyhedron();
+        const PolyhedronPtr tetrahedron = s.polyhedra.back();
+        g.ClearSelected();
+        s.selectedPolyhedra = {tetrahedron};
+        g.CreatePN(9, 0, 1, "P");
+        g.CreatePN(0, 9, 1, "Q");
+        g.CreatePN(-9, -9, 1, "R");
+        const PointPtr r = s.points.back();
+        EXPECT_EQ(g.CutSolid(), 1);
+        g.ClearSelected();
+        for (const PolyhedronPtr& piece : s.polyhedra)
+            if (boost::dynamic_pointer_cast<CutPiece>(piece) && piece->faces.size() == 4)
+                s.selectedPolyhedra = {piece};
+        EXPECT_EQ(g.ConstructNet(), 1);
+        EXPECT_EQ(g.SetNetOpening(0.7f), 1);
+        g.Go();
+        return r;
+    }
+
+    // The faces of the piece the net of NetOfCutPiece unfolds.
+    static std::size_t NetPieceFaces() {
+        for (const ShapePtr& other : Scene().others)
+            if (auto net = boost::dynamic_pointer_cast<SolidNet>(other)) return net->solid->faces.size();
+        return 0;
+    }
+
+    // The one net of the scene fits its solid.
+    static bool NetFits() {
+        for (const ShapePtr& other : Scene().others)
+            if (auto net = boost::dynamic_pointer_cast<SolidNet>(other)) return net->Fits();
+        return false;
     }
 
     fs::path folder;
@@ -114,16 +144,66 @@ TEST_F(DocumentReadBackTest, ScenesThatCommandsBuildReadBack) {
          }},
         // Each point's position works out the one before along two paths.
         {"28 points, each on the segment joining the two before", [&] { BuildMidpointChain(28); }},
-        {"600 points on segments, the middle ones deleted",
+        {"600 points on segments, deleted while a motion moves the last",
          [&] {
              BuildSegmentChain(600);
              GameApi& g = GetGame();
              Container& s = Scene();
+             s.selectedPoints = {s.points.back()};
+             g.Move(1);
+             const PointPtr first = s.points.front(), fixed = *std::next(s.points.begin());
              g.SelectAll();
-             RemoveAll(s.selectedPoints, s.points.front());
-             RemoveAll(s.selectedPoints, s.points.back());
+             RemoveAll(s.selectedPoints, first);
+             RemoveAll(s.selectedPoints, fixed);
              g.Delete(0);
-             EXPECT_EQ(s.points.size(), 2u);
+             EXPECT_EQ(s.points, (std::list<PointPtr>{first, fixed}));
+         }},
+        {"a net of a cut piece that is made anew with a fifth face",
+         [&] {
+             Scene().currentPoint = NetOfCutPiece();
+             GetGame().ReSetP(-9, -9, -3.5f, "R");
+             GetGame().Go();
+             EXPECT_EQ(NetPieceFaces(), 5u);
+             EXPECT_FALSE(NetFits());
+         }},
+        {"a net of a cut piece made anew and then made back",
+         [&] {
+             const PointPtr r = NetOfCutPiece();
+             Scene().currentPoint = r;
+             GetGame().ReSetP(-9, -9, -3.5f, "R");
+             GetGame().Go();
+             Scene().currentPoint = r;
+             GetGame().ReSetP(-9, -9, 1, "R");
+             GetGame().Go();
+             EXPECT_EQ(NetPieceFaces(), 4u);
+             EXPECT_TRUE(NetFits());
+         }},
+        {"a net of a cut piece whose solid turns",
+         [&] {
+             NetOfCutPiece();
+             Container& s = Scene();
+             const PolyhedronPtr tetrahedron = s.polyhedra.front();
+             // The axis from B to A turns C up through the plane.
+             s.selectedPoints = {*std::next(tetrahedron->vertices.begin()), tetrahedron->vertices.front()};
+             GetGame().ConstructLine();
+             GetGame().ClearSelected();
+             s.selectedLines = {s.lines.back()};
+             s.selectedPolyhedra = {tetrahedron};
+             GetGame().Rotator(1);
+             for (int frame = 0; frame < 300 && NetPieceFaces() == 4; ++frame) GetGame().Go();
+             EXPECT_EQ(NetPieceFaces(), 5u);
+         }},
+        {"a unit of 0 with help lines on, then a new scene",
+         [&] {
+             GameApi& g = GetGame();
+             g.HelpLine(1);
+             g.SetUnit(0, 100);
+             ClickPixel(Width / 2 + 7, Height / 2 + 5);
+             std::string snapshot;
+             EXPECT_EQ(g.SaveSnapshot(snapshot), 1);
+             g.NewScene();
+             ClickPixel(Width / 2 + 7, Height / 2 + 5);
+             g.HelpLine(0);
          }},
         {"a turning motion whose objects were deleted",
          [&] {
@@ -197,6 +277,75 @@ TEST_F(DocumentReadBackTest, WhatAReadWouldRefuseIsNeverWritten) {
     EXPECT_EQ(ReadFile(path), earlier);
     *free->coordinates = kept;
     EXPECT_EQ(GetGame().SaveFile(path.c_str(), 0), 1);
+}
+
+// A read refuses places and views that no command makes: turning the view
+// would take such a place past the largest float (a unit of 0 takes the 3-D
+// cursor there), and the scene read could no longer be saved. A place beyond
+// the range of typed points, as older documents may hold, still reads and
+// turns.
+TEST_F(DocumentReadBackTest, ReadsRefusePlacesAndViewsNoCommandMakes) {
+    GameApi& g = GetGame();
+    g.CreatePN(0, 0, 0, "");
+    g.CreatePN(0, 0, 2, "");
+    g.CreatePN(1, 0, 0, "");
+    ASSERT_EQ(g.ConstructRound(1), 1);
+    const auto radius = boost::dynamic_pointer_cast<PointNormal>(Scene().points.back());
+    const std::string sound = SavedScene();
+    // The document the scene saves with `change` made, which is then undone.
+    const auto savedWith = [&](const std::function<void()>& change) {
+        const Point3D record = *radius->coordinates;
+        const ViewState view = View();
+        change();
+        const std::string text = SavedScene();
+        *radius->coordinates = record;
+        View() = view;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } refused[] = {
+        {"a radius point at 3e38", [&] { radius->coordinates->y = 3e38f; }},
+        {"a point beyond a hundred times the typed range",
+         [&] {
+             const float far = 150 * MaximumCoordinate;
+             *radius->coordinates = Point3D(far, far, far, 1);
+         }},
+        {"a unit of 0", [] { View().unitX = 0; }},
+        {"a view that stretches", [] { View().inverseMatrix.m[1][1] = 1e20f; }},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(LoadSceneText(savedWith(c.change)));
+        EXPECT_EQ(SavedScene(), sound);
+    }
+
+    ASSERT_TRUE(LoadSceneText(savedWith([&] { radius->coordinates->y = 5 * MaximumCoordinate; })));
+    g.SetView(1234, 567, 0);
+    ExpectReadsBack();
+}
+
+// A document holds the registry's records that points hold, and no others:
+// older builds wrote every record the registry ever had, and such a document
+// still reads (the records nobody holds are left out when it is saved again).
+TEST_F(DocumentReadBackTest, RecordsOfDeletedPointsAreNotWrittenButStillRead) {
+    GameApi& g = GetGame();
+    BuildCornerTetrahedron("A");
+    g.ClearSelected();
+    g.CreatePN(3, 3, 3, "");
+    g.Delete(0);
+    const std::string held = SavedScene();
+    // What older builds wrote: the whole registry.
+    std::ostringstream older;
+    {
+        SceneOArchive archive(older);
+        archive << Scene() << TheGame().axes;
+    }
+    EXPECT_NE(older.str(), held);
+    ASSERT_TRUE(LoadSceneText(older.str()));
+    EXPECT_EQ(SavedScene(), held);
+    ExpectReadsBack();
 }
 
 // The engine's axes pointer is written after the scene; a document in which

@@ -42,6 +42,37 @@ void ExpectSamePositions(const std::vector<Point3D>& actual, const std::vector<P
     }
 }
 
+// A cube of edge 2 with a corner at the origin.
+void BuildCube() {
+    GameApi& g = GetGame();
+    g.ClearSelected();
+    for (float z : {0.0f, 2.0f})
+        for (float y : {0.0f, 2.0f})
+            for (float x : {0.0f, 2.0f}) g.CreatePN(x, y, z, "");
+    g.CreatePolyhedron();
+}
+
+// Deleted points leave nothing behind in later snapshots: after "全选" and
+// "删除" of 1,000 segments, a new cube's snapshot is a fresh cube's size.
+TEST_F(SnapshotTest, ASnapshotHoldsNothingOfDeletedObjects) {
+    GameApi& g = GetGame();
+    g.NewScene();
+    BuildCube();
+    const std::size_t fresh = Snapshot().size();
+    g.NewScene();
+    for (int i = 0; i < 1000; ++i) {
+        g.CreatePN(0.001f * i, 1, 2, "");
+        g.CreatePN(1, 0.001f * i, -2, "");
+        g.ConstructLine();
+        g.ClearSelected();
+    }
+    g.SelectAll();
+    EXPECT_EQ(g.Delete(0), 3001);  // the segments, their ends and the axes
+    BuildCube();
+    const std::size_t afterDeleting = Snapshot().size();
+    EXPECT_LE(afterDeleting, fresh + fresh / 10) << "a fresh cube's snapshot: " << fresh;
+}
+
 // Random coordinates: written with the eight digits of documents, many of
 // them would come back one unit in the last place away.
 TEST_F(SnapshotTest, EveryPositionAndThePictureComeBackExactly) {

@@ -229,6 +229,21 @@ private slots:
         QVERIFY(frame->Document()->IsModified());
     }
 
+    // What is built on a deleted point goes with it; the status bar says how
+    // many objects went, and one undo brings them all back.
+    void deleteTakesWhatIsBuiltOnItAndUndoBringsItBack() {
+        BuildTwoPoints();
+        Run(CommandId::ConstructSegment);
+        Run(CommandId::EditClearSelection);
+        ClickView(first);
+        Run(CommandId::EditDelete);
+        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(frame->statusBar()->currentMessage(), QStringLiteral("删除了 2 个对象"));
+        Run(CommandId::EditUndo);
+        QCOMPARE(TreeTexts(*frame->Tree()),
+                 (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
+    }
+
     void togglesStartAsTheViewDoes() {
         QAction* drawPoint = frame->Action(CommandId::ToolDrawPoint);
         QAction* axes = frame->Action(CommandId::ViewAxes);

@@ -102,7 +102,8 @@ private slots:
         run(ViewShow);
         SelectFirst("Point", 2);
         run(ViewHideButtons);
-        SelectFirst("Point");
+        // E, and with it what is built on it: the segment to G and more.
+        SelectFirst("Point", 4);
         run(EditDelete);
         // Animations that leave the picture alone while they run: free points
         // along a segment of zero length, a rotation with nothing to turn.

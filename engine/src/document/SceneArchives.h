@@ -67,6 +67,13 @@ public:
     void SetSceneVersion(unsigned int version) { sceneVersion = version; }
     unsigned int SceneVersion() const { return sceneVersion; }
 
+    // The coordinate records the scene writes, when told; else the whole
+    // registry, as builds before wrote it.
+    void SetRecords(const std::list<CoordinateRecord>* written) { records = written; }
+    const std::list<CoordinateRecord>& Records() const {
+        return records ? *records : CoordinateRegistry();
+    }
+
 protected:
     friend class boost::archive::detail::interface_oarchive<Derived>;
     friend class boost::archive::basic_text_oarchive<Derived>;
@@ -90,6 +97,7 @@ protected:
 private:
     int floatDigits;
     unsigned int sceneVersion = 1;
+    const std::list<CoordinateRecord>* records = nullptr;
     bool versionWritten = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "GameApi.h"
+
 #include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/DependencyDepth.h"
@@ -18,13 +20,39 @@ bool IsFinite(const Point3D& p) {
     return IsFinite(p.x) && IsFinite(p.y) && IsFinite(p.z) && IsFinite(p.w);
 }
 
-bool IsFinite(const ViewState& view) {
+// The largest world coordinate a read takes. The program places free points
+// within MaximumCoordinate; turning a figure about an axis within that range
+// takes them a few times as far at most, and older documents may lie a little
+// further out. A hundred times that bound is far beyond all of them, and far
+// below the coordinates at which a turn of the view, a turn about an axis or
+// a motion's step would leave no finite float.
+constexpr double MaximumReadCoordinate = 100.0 * MaximumCoordinate;
+
+// Every view the program makes turns (or, the oblique one, shears) without
+// stretching: no entry of its matrices is larger than 1 in size.
+constexpr float MaximumMatrixEntry = 2.0f;
+
+// A view the program could have made: finite, turning without stretching, at
+// least one pixel per unit (a unit of 0 would take every window point to no
+// place at all).
+bool IsSound(const ViewState& view) {
     for (const Matrix3* m : {&view.viewMatrix, &view.inverseMatrix})
         for (const auto& row : m->m)
             for (float value : row)
-                if (!IsFinite(value)) return false;
-    return IsFinite(view.originX) && IsFinite(view.originY) && IsFinite(view.unitX) &&
-           IsFinite(view.unitY) && IsFinite(view.viewDirection);
+                if (!(std::fabs(value) <= MaximumMatrixEntry)) return false;
+    return IsFinite(view.originX) && IsFinite(view.originY) && view.unitX >= 1.0f &&
+           view.unitY >= 1.0f && IsFinite(view.unitX) && IsFinite(view.unitY) &&
+           IsFinite(view.viewDirection);
+}
+
+// A view position whose world coordinates lie within MaximumReadCoordinate.
+bool WithinReach(const Point3D& p, const ViewState& view) {
+    if (!IsFinite(p)) return false;
+    for (const auto& row : view.inverseMatrix.m) {
+        const double world = double(row[0]) * p.x + double(row[1]) * p.y + double(row[2]) * p.z;
+        if (!(std::fabs(world) <= MaximumReadCoordinate)) return false;
+    }
+    return true;
 }
 
 template <class List>
@@ -44,7 +72,7 @@ bool ListsComplete(const Container& s) {
            NoneMissing(s.rotationButtons);
 }
 
-bool AnimatorsComplete(const Button& button) {
+bool AnimatorsComplete(const Button& button, const ViewState& view) {
     for (const MovePtr& move : button.moves) {
         if (!move) return false;
         const auto* round = dynamic_cast<const CircleMove*>(move.get());
@@ -53,7 +81,9 @@ bool AnimatorsComplete(const Button& button) {
         const bool slides = move->pointOnLine || (move->freePoint && move->guide) ||
                             (round && round->pointOnCircle) || (opening && opening->net) ||
                             (unrolling && unrolling->net);
-        if (!slides || !IsFinite(move->origin) || !IsFinite(move->offset) || !IsFinite(move->speed))
+        // A step moves a free point by the speed from about its origin.
+        if (!slides || !WithinReach(move->origin, view) || !IsFinite(move->offset) ||
+            !(std::fabs(move->speed) <= MaximumReadCoordinate))
             return false;
     }
     for (const RotaterPtr& rotater : button.rotaters)
@@ -83,18 +113,20 @@ bool RoundSound(const RoundSolid& round) {
     }
 }
 
-// A net's tree: one parent per face of its solid, the base its root, and
-// every face reaching the base.
+// A net's tree: one root, every face reaching it, and, when the base is a
+// face of the solid, the base at the root. A tree made for faces the solid
+// has made anew since (a cut piece rebuilt) leaves the net folded away
+// (SolidNet::Fits), as the program itself leaves it.
 bool NetSound(const SolidNet& net) {
     if (!IsFinite(net.opening) || net.opening < 0.0f || net.opening > 1.0f) return false;
-    if (!net.solid || !net.base || net.parents.size() != net.solid->faces.size()) return false;
+    const int root = net.Root();
+    if (!net.solid || !net.base || root < 0) return false;
     const int count = static_cast<int>(net.parents.size());
-    int root = -1, index = 0;
+    int index = 0;
     for (const FacePtr& face : net.solid->faces) {
-        if (face == net.base) root = index;
+        if (face == net.base && index != root) return false;
         ++index;
     }
-    if (root < 0 || net.parents[root] != -1) return false;
     for (int face = 0; face < count; ++face) {
         int steps = 0;
         for (int g = face; g != root; g = net.parents[g])
@@ -110,9 +142,9 @@ bool RoundNetSound(const RoundNet& net) {
 }
 
 // What the object itself must hold besides its parts.
-bool OwnMembersSound(Shape& shape) {
+bool OwnMembersSound(Shape& shape, const ViewState& view) {
     if (auto* p = dynamic_cast<PointNormal*>(&shape))
-        return p->coordinates && IsFinite(*p->coordinates);
+        return p->coordinates && WithinReach(*p->coordinates, view);
     if (auto* p = dynamic_cast<PointOL*>(&shape)) return IsFinite(p->t) && IsFinite(p->step);
     if (auto* p = dynamic_cast<PointOnCircle*>(&shape))
         return IsFinite(p->angle) && IsFinite(p->step);
@@ -124,7 +156,7 @@ bool OwnMembersSound(Shape& shape) {
         for (const PointPNV::Pair& pair : p->pairs)
             if (!IsFinite(pair.factor)) return false;
     } else if (auto* button = dynamic_cast<Button*>(&shape)) {
-        return AnimatorsComplete(*button);
+        return AnimatorsComplete(*button, view);
     } else if (auto* section = dynamic_cast<RoundSection*>(&shape)) {
         // Its outline is worked out from its solid and points, never held.
         return section->vertices.empty() && section->edges.empty() &&
@@ -148,11 +180,11 @@ bool IsSoundScene(const Container& scene, const CCoordinatePtr& axes, const View
     // The engine draws the axes it holds and the scene lists; after a read
     // they must be one object, or the engine would draw axes nobody checked.
     if (axes != scene.coordinateFrame) return false;
-    if (!IsFinite(view) || !ListsComplete(scene)) return false;
+    if (!IsSound(view) || !ListsComplete(scene)) return false;
     for (const CoordinateRecord& record : registry)
-        if (record && !IsFinite(*record)) return false;
+        if (record && !WithinReach(*record, view)) return false;
     for (const ShapePtr& shape : ReachableShapes(scene)) {
-        if (!OwnMembersSound(*shape)) return false;
+        if (!OwnMembersSound(*shape, view)) return false;
         // Every part there, no object its own part, none deeper than the limit.
         const int depth = DependencyDepth(*shape);
         if (depth == 0 || depth > MaximumDepth) return false;

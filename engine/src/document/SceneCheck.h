@@ -12,8 +12,11 @@
 // True when `axes` is the scene's own axes object, every list entry and every
 // part an object is computed from is there, every animator has what it moves,
 // no object is computed from itself (which would recurse without end) or lies
-// deeper than MaximumDepth, and the view, the registry's records and every
-// stored number are finite. Reads run it on what they read, saves on the
+// deeper than MaximumDepth, every stored number is finite, and the view and
+// the stored places are ones the program makes: a view that turns without
+// stretching at one pixel per unit or more, places within a hundred times
+// MaximumCoordinate (GameApi.h), so that no view turn leaves a place that is
+// not finite. Reads run it on what they read, saves on the
 // engine's scene before they write, so a save never writes what no read takes.
 bool IsSoundScene(const Container& scene, const CCoordinatePtr& axes, const ViewState& view,
                   const std::list<CoordinateRecord>& registry);

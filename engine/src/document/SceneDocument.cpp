@@ -17,6 +17,7 @@
 #include "document/SceneCheck.h"
 #include "document/SceneSerialization.h"
 #include "document/SceneVersion.h"
+#include "document/WrittenRecords.h"
 #include "game/Game.h"
 #include "scene/SceneLinks.h"
 #include "scene/TreeList.h"
@@ -201,7 +202,7 @@ void RestoreCurrentPoint(Container& scene, long position) {
 
 // Whether a read would take the engine's scene as it is now.
 bool WouldRead(const Game& game) {
-    return IsSoundScene(game.scene, game.axes, View(), CoordinateRegistry());
+    return IsSoundScene(game.scene, game.axes, View(), WrittenRecords(game));
 }
 
 }  // namespace
@@ -213,6 +214,8 @@ bool SaveScene(std::ostream& out, const Game& game, FloatDigits digits, NestingL
                                                                     : SceneOArchive::DocumentDigits);
             archive.SetNestingLimit(limit.Within(most));
             archive.SetSceneVersion(SceneHasRoundKinds(game.scene) ? 2 : 1);
+            const std::list<CoordinateRecord> records = WrittenRecords(game);
+            archive.SetRecords(&records);
             archive << game.scene << game.axes;
             return true;
         });

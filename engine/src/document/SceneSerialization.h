@@ -123,6 +123,16 @@ unsigned int SceneVersionOf(Archive& ar) {
         return boost::serialization::version<Container>::value;
 }
 
+// The coordinate records the archive writes with the scene: those it was
+// told for the program's archives; any other archive writes the registry.
+template <class Archive>
+const std::list<CoordinateRecord>& RecordsOf(Archive& ar) {
+    if constexpr (std::is_base_of<Version3OArchive<Archive>, Archive>::value)
+        return ar.Records();
+    else
+        return CoordinateRegistry();
+}
+
 }  // namespace document_detail
 
 namespace boost {
@@ -409,7 +419,9 @@ void serialize(Archive& ar, Rotater& rotater, const unsigned int) {
 // The scene. Items 1-11 are always empty: writing them makes every point
 // kind, both animators, the button and the label known to the archive, in this
 // order, before any list can hold one through a base-class pointer. The
-// coordinate registry, the button column and the view travel with the scene.
+// coordinate registry's records that the document holds (the program's
+// writer leaves out those of deleted points), the button column and the view
+// travel with the scene.
 // Version 2 (only a scene that holds round solids or points on them is
 // written so) names three more kinds after those, the round solid, the point
 // on a circle and its motion, and ends with the round solids and their
@@ -423,8 +435,7 @@ void save(Archive& ar, const Container& c, const unsigned int) {
        << c.pointPVVKind << c.moveKind << c.rotaterKind << c.pointOLKind << c.buttonKind
        << c.labelKind;
     if (rounds) ar << c.roundSolidKind << c.pointOnCircleKind << c.circleMoveKind;
-    const std::list<CoordinateRecord>& registry = CoordinateRegistry();
-    ar << registry;
+    ar << document_detail::RecordsOf(ar);
     ar << buttonHeight << buttonWidth << buttonLeft << nextButtonTop;
     ar << c.azimuth << c.elevation;
     ar << c.drawContext;

@@ -9,7 +9,7 @@ bool SceneHasRoundKinds(const Container& scene) {
     // Every point on a circle holds its solid, so without a living round
     // solid there is nothing to look for.
     if (RoundSolid::living == 0) return false;
-    for (const ShapePtr& shape : ReachableShapes(scene))
+    for (const ShapePtr& shape : WrittenShapes(scene))
         if (dynamic_cast<const RoundSolid*>(shape.get()) ||
             dynamic_cast<const PointOnCircle*>(shape.get()))
             return true;

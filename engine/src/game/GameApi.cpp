@@ -245,8 +245,8 @@ void GameApi::SetSelType(int type) {
     Shielded([=] { Scene().SetSelType(type); });
 }
 
-void GameApi::Delete(int what) {
-    Counted(EveryChange, [=] { Scene().Delete(what); });
+int GameApi::Delete(int what) {
+    return Counted(EveryChange, 0, [=] { return Scene().Delete(what); });
 }
 
 void GameApi::SetColor(int colour) {

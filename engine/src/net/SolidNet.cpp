@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -134,8 +135,26 @@ std::vector<Vec> Directions() {
 
 }  // namespace
 
+int SolidNet::Root() const {
+    const auto root = std::find(parents.begin(), parents.end(), -1);
+    if (root == parents.end() || std::find(std::next(root), parents.end(), -1) != parents.end())
+        return -1;
+    return static_cast<int>(root - parents.begin());
+}
+
+bool SolidNet::Fits() const {
+    const int root = Root();
+    if (!solid || !base || root < 0 || parents.size() != solid->faces.size()) return false;
+    const FacePtr& face = *std::next(solid->faces.begin(), root);
+    if (face == base) return true;
+    std::set<const Point*> corners, baseCorners;
+    for (const PointPtr& v : face->vertices) corners.insert(v.get());
+    for (const PointPtr& v : base->vertices) baseCorners.insert(v.get());
+    return corners == baseCorners;
+}
+
 Point3D SolidNet::Place(int face, const Point3D& vertex) const {
-    if (!solid) return SentinelPosition();
+    if (!Fits()) return SentinelPosition();
     const std::vector<FacePtr> faces(solid->faces.begin(), solid->faces.end());
     Vec p = ToVec(vertex);
     const double t = std::isfinite(opening) ? std::clamp(double(opening), 0.0, 1.0) : 0.0;

@@ -18,6 +18,15 @@ public:
     bool ChooseTree();
     // Whether the flat net with the stored tree has two faces overlapping.
     bool FlatNetOverlaps() const;
+    // The place of the base in `parents` (the one face without a parent), or
+    // -1 when there is none or more than one.
+    int Root() const;
+    // Whether the tree still fits the solid: one parent for each of its faces
+    // and the base's corners those of the face at the root. A solid whose
+    // faces are made anew (a cut piece when a vertex changes sides) may no
+    // longer fit; the net is then folded away (its corners have no answer)
+    // until faces with the same corners come back.
+    bool Fits() const;
     // The net draws through its faces.
     void Draw(DC& dc, int selectionColour) override;
 

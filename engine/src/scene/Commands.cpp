@@ -4,28 +4,20 @@
 #include <boost/pointer_cast.hpp>
 #include <iterator>
 
+#include "scene/Cascade.h"
 #include "scene/Container.h"
 #include "scene/ListMembership.h"
 #include "scene/SceneLinks.h"
 
 namespace {
 
-template <class List>
-void AppendShapes(const List& from, std::list<ShapePtr>& into) {
+template <class List, class Shapes>
+void AppendShapes(const List& from, Shapes& into) {
     into.insert(into.end(), from.begin(), from.end());
 }
 
 void ShowShapes(const ButtonPtr& button, int visible) {
     for (const ShapePtr& shape : button->shapes) shape->SetVisible(visible);
-}
-
-// Every entry of `selected` leaves `kindList` and `all`.
-template <class Selected, class KindList>
-void RemoveSelected(const Selected& selected, KindList& kindList, std::list<ShapePtr>& all) {
-    for (const auto& shape : selected) {
-        RemoveAll(kindList, shape);
-        RemoveAll(all, shape);
-    }
 }
 
 template <class List>
@@ -38,9 +30,12 @@ void Recolour(const List& list, int colour) {
 // other), so that it is freed with them.
 template <class Drop>
 void DropButtons(Container& scene, Drop&& drop) {
-    const std::vector<ShapePtr> before = ReachableShapes(scene);
+    std::vector<ShapePtr> buttons;
+    AppendShapes(scene.hideButtons, buttons);
+    AppendShapes(scene.motionButtons, buttons);
+    AppendShapes(scene.rotationButtons, buttons);
     drop();
-    ReleaseUnreachable(before, scene);
+    ReleaseUnreachable(buttons, scene);
 }
 
 const Refusal moveSelection{
@@ -215,23 +210,38 @@ void Container::Hide(int code) {
     }
 }
 
-void Container::Delete(int) {
-    // Only the scene's lists let go: whatever else holds a deleted object
-    // (segments, dependent points, animators, buttons) keeps using it. What
-    // the scene can no longer reach at all has left it for good; its links are
-    // undone so that objects holding each other (a point and its label) are freed.
-    const std::vector<ShapePtr> before = ReachableShapes(*this);
-    RemoveSelected(selectedOthers, others, allShapes);
-    RemoveSelected(selectedPoints, points, allShapes);
-    RemoveSelected(selectedLines, lines, allShapes);
-    RemoveSelected(selectedFaces, faces, allShapes);
-    RemoveSelected(selectedPolyhedra, polyhedra, allShapes);
-    RemoveSelected(selectedRounds, rounds, allShapes);
-    ClearSelected();
+int Container::Delete(int) {
+    // The selection leaves the scene's lists, and so does everything computed
+    // from it, in one pass over each list. Motions and buttons that hold a
+    // deleted object keep it and go on using it. What the scene can no longer
+    // reach at all has left it for good; its links are undone so that objects
+    // holding each other (a point and its label) are freed.
+    std::vector<ShapePtr> left;
+    AppendShapes(selectedOthers, left);
+    AppendShapes(selectedPoints, left);
+    AppendShapes(selectedLines, left);
+    AppendShapes(selectedFaces, left);
+    AppendShapes(selectedPolyhedra, left);
+    AppendShapes(selectedRounds, left);
+    const Deletion deletion(*this);
+    const auto goes = [&](const auto& shape) {
+        if (!shape || !deletion.Goes(*shape)) return false;
+        left.push_back(shape);
+        return true;
+    };
+    others.remove_if(goes);
+    points.remove_if(goes);
+    lines.remove_if(goes);
+    faces.remove_if(goes);
+    polyhedra.remove_if(goes);
+    rounds.remove_if(goes);
+    allShapes.remove_if(goes);
     // The current point stays current even when deleted; it is freed once
     // another point takes its place.
-    currentPointDeleted = currentPoint && !Contains(points, currentPoint);
-    ReleaseUnreachable(before, *this);
+    if (currentPoint && deletion.Goes(*currentPoint)) currentPointDeleted = true;
+    ClearSelected();
+    ReleaseUnreachable(left, *this);
+    return deletion.GoingMembers();
 }
 
 void Container::MakeCurrent(const PointPtr& point) {
@@ -240,9 +250,9 @@ void Container::MakeCurrent(const PointPtr& point) {
         return;
     }
     currentPointDeleted = false;
-    const std::vector<ShapePtr> before = ReachableShapes(*this);
+    const std::vector<ShapePtr> left{currentPoint};
     currentPoint = point;
-    ReleaseUnreachable(before, *this);
+    ReleaseUnreachable(left, *this);
 }
 
 void Container::SetColor(int colour) {

@@ -3,8 +3,8 @@
 // commands that act on them.
 //
 // Lists keep insertion order (newest last) and test membership by object
-// identity, never by geometry. Removal never cascades: whatever still holds an
-// object keeps it alive and keeps using it.
+// identity, never by geometry. A deletion takes with it whatever is computed
+// from the deleted objects; motions and buttons keep what they hold.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
@@ -137,8 +137,10 @@ public:
     void Move(int code);
     void Rotator(int code);
     void Hide(int code);
-    // Takes the selected objects out of the scene lists; the argument is ignored.
-    void Delete(int what);
+    // Takes the selected objects, and every object computed from them
+    // (scene/Cascade.h), out of the scene lists; the argument is ignored.
+    // Returns how many objects left the lists.
+    int Delete(int what);
     void SetColor(int colour);
     // Flips the axes' visibility, or brings deleted axes back; returns the new
     // visibility, or 0 when there are no axes.

@@ -1,11 +1,12 @@
 // Links between scene objects, by kind.
 #include "scene/SceneLinks.h"
 
-#include <unordered_set>
+#include <typeinfo>
 
 #include "net/RoundNet.h"
 #include "net/SolidNet.h"
 #include "scene/Container.h"
+#include "scene/WalkMarks.h"
 #include "section/CutPiece.h"
 #include "section/RoundSection.h"
 #include "section/SectionShapes.h"
@@ -37,6 +38,16 @@ void VisitAnimators(const Button& button, const std::function<void(const ShapePt
 }  // namespace
 
 void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
+    // The two kinds most objects are of, told by their exact class before
+    // the casts below try every kind in turn.
+    const std::type_info& kind = typeid(shape);
+    if (kind == typeid(PointNormal)) return;
+    if (kind == typeid(CLine)) {
+        auto& line = static_cast<CLine&>(shape);
+        visit(line.a);
+        visit(line.b);
+        return;
+    }
     if (auto* p = dynamic_cast<PointOL*>(&shape)) {
         visit(p->line);
     } else if (auto* p = dynamic_cast<PointLL*>(&shape)) {
@@ -108,10 +119,20 @@ void ForEachPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit
     }
 }
 
+void ForEachOwnPart(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
+    if (auto* face = dynamic_cast<Face*>(&shape)) {
+        VisitAll(face->edges, visit);
+    } else if (auto* solid = dynamic_cast<Polyhedron*>(&shape)) {
+        VisitAll(solid->edges, visit);
+        VisitAll(solid->faces, visit);
+    }
+}
+
 void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit) {
     ForEachPart(shape, visit);
     visit(shape.label);
     visit(shape.pickedPart);
+    if (typeid(shape) == typeid(PointNormal)) return;
     if (auto* line = dynamic_cast<CLine*>(&shape)) {
         visit(line->face1);
         visit(line->face2);
@@ -121,17 +142,24 @@ void ForEachLink(Shape& shape, const std::function<void(const ShapePtr&)>& visit
     }
 }
 
-std::vector<ShapePtr> ReachableShapes(const Container& scene) {
-    std::unordered_set<Shape*> seen;
-    std::vector<ShapePtr> reached;
+namespace {
+
+// Meets, once each, every object the scene reaches (through its current
+// point too unless `withCurrentPoint` is false), marking each with `marks`,
+// and hands each to `met`.
+template <class Met>
+void WalkReachable(const Container& scene, bool withCurrentPoint, const WalkMarks& marks,
+                   Met met) {
     std::vector<Shape*> pending;
+    std::size_t count = 0;
     const std::function<void(const ShapePtr&)> visit = [&](const ShapePtr& shape) {
-        if (!shape || !seen.insert(shape.get()).second) return;
-        reached.push_back(shape);
+        if (!shape || !marks.Meet(*shape, count)) return;
+        ++count;
+        met(shape);
         pending.push_back(shape.get());
     };
     visit(scene.coordinateFrame);
-    visit(scene.currentPoint);
+    if (withCurrentPoint) visit(scene.currentPoint);
     VisitAll(scene.allShapes, visit);
     VisitAll(scene.others, visit);
     VisitAll(scene.points, visit);
@@ -153,8 +181,20 @@ std::vector<ShapePtr> ReachableShapes(const Container& scene) {
         pending.pop_back();
         ForEachLink(*shape, visit);
     }
+}
+
+std::vector<ShapePtr> ReachableFrom(const Container& scene, bool withCurrentPoint) {
+    std::vector<ShapePtr> reached;
+    WalkReachable(scene, withCurrentPoint, WalkMarks(),
+                  [&reached](const ShapePtr& shape) { reached.push_back(shape); });
     return reached;
 }
+
+}  // namespace
+
+std::vector<ShapePtr> ReachableShapes(const Container& scene) { return ReachableFrom(scene, true); }
+
+std::vector<ShapePtr> WrittenShapes(const Container& scene) { return ReachableFrom(scene, false); }
 
 void ReleaseLinks(Shape& shape) {
     shape.label.reset();
@@ -238,11 +278,20 @@ void ReleaseLinks(Shape& shape) {
     }
 }
 
-void ReleaseUnreachable(const std::vector<ShapePtr>& before, const Container& scene) {
-    std::unordered_set<Shape*> still;
-    for (const ShapePtr& shape : ReachableShapes(scene)) still.insert(shape.get());
-    for (const ShapePtr& shape : before)
-        if (!still.count(shape.get())) ReleaseLinks(*shape);
+void ReleaseUnreachable(const std::vector<ShapePtr>& left, const Container& scene) {
+    const WalkMarks still;
+    WalkReachable(scene, true, still, [](const ShapePtr&) {});
+    // Everything the scene no longer reaches, held here until all their
+    // links are undone.
+    const WalkMarks unreached;
+    std::vector<ShapePtr> gone;
+    const std::function<void(const ShapePtr&)> visit = [&](const ShapePtr& shape) {
+        if (shape && !still.Met(*shape) && unreached.Meet(*shape, gone.size()))
+            gone.push_back(shape);
+    };
+    for (const ShapePtr& shape : left) visit(shape);
+    for (std::size_t next = 0; next < gone.size(); ++next) ForEachLink(*gone[next], visit);
+    for (const ShapePtr& shape : gone) ReleaseLinks(*shape);
 }
 
 void ReleaseScene(Container& scene) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <boost/shared_ptr.hpp>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "math/Point3D.h"
@@ -70,6 +72,10 @@ public:
     // How deep working out the object goes, once known; 0 until then
     // (scene/DependencyDepth.h).
     int depth = 0;
+    // The last walk over the scene that met the object, and where in its
+    // order (scene/WalkMarks.h).
+    std::uint64_t walkStamp = 0;
+    std::size_t walkPlace = 0;
 };
 
 using ShapePtr = boost::shared_ptr<Shape>;

@@ -112,6 +112,8 @@ void SetRotationView(const Matrix3& worldToView) {
 }
 
 void SetUnit(int unitX, int unitY) {
+    // Window points would divide by a unit of 0 on their way into the view.
+    if (unitX < 1 || unitY < 1) return;
     View().unitX = static_cast<float>(unitX);
     View().unitY = static_cast<float>(unitY);
 }

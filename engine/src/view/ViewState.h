@@ -70,6 +70,7 @@ void SetObliqueView();
 // 0 and ±1 (a view along a world axis) so maps every coordinate exactly.
 void SetRotationView(const Matrix3& worldToView);
 
+// Pixels per unit; units below 1 are refused and the view keeps its own.
 void SetUnit(int unitX, int unitY);
 
 // The world x, y at height h whose projection is the window point (X, Y).

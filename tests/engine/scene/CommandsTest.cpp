@@ -150,22 +150,26 @@ TEST_F(CommandsTest, HideCodesRoundTrip) {
     EXPECT_EQ(visibility(), (std::vector<int>{1, 1, 1, 1}));
 }
 
-TEST_F(CommandsTest, DeleteLeavesTheSegmentUsingItsEnd) {
+// What is computed from a deleted object goes with it: the segment on a
+// deleted end, and the point on that segment.
+TEST_F(CommandsTest, DeleteTakesTheSegmentUsingItsEnd) {
     auto a = AddFree(0, 0), b = AddFree(1, 0);
     CLinePtr ab = AddSegment(a, b);
+    auto onAb = OnLine(ab, 0.5f);
+    scene.AddPoint(onAb);
+    scene.ClearSelected();
     scene.selectedPoints = {a};
     a->SetSelected(true);
-    scene.Delete(0);
+    EXPECT_EQ(scene.Delete(0), 3);
     EXPECT_EQ(Raw(scene.points), (std::vector<Shape*>{b.get()}));
-    EXPECT_EQ(Raw(scene.allShapes), (std::vector<Shape*>{b.get(), ab.get()}));
+    EXPECT_EQ(Raw(scene.lines), (std::vector<Shape*>{}));
+    EXPECT_EQ(Raw(scene.allShapes), (std::vector<Shape*>{b.get()}));
     EXPECT_FALSE(scene.AnySelected());
     EXPECT_FALSE(a->selected);
-    EXPECT_EQ(ab->GetA(), a);
 
     SceneDC dc;
     scene.DrawScene(dc, 0);
-    EXPECT_EQ(dc.calls.front(), "circle 0 1 0 #0");  // only b is drawn as a point
-    EXPECT_EQ(dc.calls.at(1), "move 0 0 0");         // the segment still starts at a
+    EXPECT_EQ(dc.calls, (std::vector<std::string>{"circle 0 1 0 #0"}));  // only b is drawn
 }
 
 TEST_F(CommandsTest, SetColorColoursTheSelectionAndClearsIt) {
