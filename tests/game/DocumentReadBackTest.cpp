@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static std::string ReadFile(const std::string& file) { return FileBytes(file); }
+    static std::string ReadFile(const std::string& file) { return ReadFileBytes(file); }
 
     void ExpectReadsBack() { ::ExpectReadsBack(path); }
 

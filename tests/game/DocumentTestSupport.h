@@ -33,23 +33,6 @@ inline std::vector<std::filesystem::path> TestDocuments() {
     return documents;
 }
 
-// A folder of its own for a test's files, removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/quorix-test-XXXXXX";
-        EXPECT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(folder); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::string File(const char* name) const { return (folder / name).string(); }
-
-private:
-    std::filesystem::path folder;
-};
-
 inline std::string SavedScene() {
     std::ostringstream out;
     EXPECT_TRUE(SaveScene(out, TheGame()));
@@ -87,21 +70,16 @@ private:
     std::filesystem::path folder;
 };
 
-inline std::string FileBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Saves the engine's scene to `path`, reads it back and saves it again to the
 // same bytes; the same through a snapshot.
 inline void ExpectReadsBack(const std::string& path) {
     GameApi& g = GetGame();
     ASSERT_EQ(g.SaveFile(path.c_str(), 0), 1);
-    const std::string saved = FileBytes(path);
+    const std::string saved = ReadFileBytes(path);
     State state{};
     ASSERT_EQ(g.LoadFile(path.c_str(), state), 1);
     ASSERT_EQ(g.SaveFile(path.c_str(), 0), 1);
-    EXPECT_EQ(FileBytes(path), saved);
+    EXPECT_EQ(ReadFileBytes(path), saved);
 
     std::string snapshot;
     ASSERT_EQ(g.SaveSnapshot(snapshot), 1);

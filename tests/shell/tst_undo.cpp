@@ -103,7 +103,7 @@ private slots:
         SelectFirst("Point", 2);
         run(ViewHideButtons);
         // E, and with it what is built on it: the segment to G and more.
-        SelectFirst("Point", 4);
+        SelectNamed(QStringLiteral("点 E"));
         run(EditDelete);
         // Animations that leave the picture alone while they run: free points
         // along a segment of zero length, a rotation with nothing to turn.
@@ -382,6 +382,17 @@ private:
     }
     void EditCurrentPoint(double x, double y, double z, const char* name) {
         FillPointDialog(CommandId::ConstructEditPoint, x, y, z, name);
+    }
+
+    // Adds the top-level object the tree names `name` to the selection, as a
+    // click on its check box in the tree would.
+    void SelectNamed(const QString& name) {
+        frame->FillTree();
+        const QStringList names = TreeTexts(*frame->Tree());
+        const int at = names.indexOf(name);
+        QVERIFY2(at >= 0, qPrintable("no " + name));
+        GetGame().SetSelect("Point", "A", 1, at);
+        frame->RefreshChecks();
     }
 
     // Adds the `skip`-th top-level object of a kind to the selection, as a
