@@ -237,10 +237,10 @@ private slots:
         Run(CommandId::EditClearSelection);
         ClickView(first);
         Run(CommandId::EditDelete);
-        QCOMPARE(TreeTexts(*frame->Tree()), (QStringList{"Point:A", "Other:A"}));
+        QCOMPARE(TreeTexts(*frame->Tree(), 1), (QStringList{"Point:A", "Other:A"}));
         QCOMPARE(frame->statusBar()->currentMessage(), QStringLiteral("删除了 2 个对象"));
         Run(CommandId::EditUndo);
-        QCOMPARE(TreeTexts(*frame->Tree()),
+        QCOMPARE(TreeTexts(*frame->Tree(), 1),
                  (QStringList{"Line:A", "Point:A", "Point:A", "Other:A"}));
     }
 
